@@ -1,0 +1,207 @@
+// Composition of a form's client area, clicks on its controls and errors in its handlers.
+#include <gtest/gtest.h>
+
+#include "SysUtils.h"
+#include "TestBitmaps.h"
+#include "TestForm.h"
+
+namespace {
+
+constexpr TColor kRed = RGB(255, 0, 0);
+constexpr TColor kGreen = RGB(0, 255, 0);
+
+// Four overlapping controls: Low at (0,0)-(9,9); High at (5,5)-(14,14), listed later; Hidden
+// over both; Mute, without a handler, at (12,0)-(19,19).
+constexpr const char* kOverlaps = R"(object F: TTestForm
+  ClientWidth = 20
+  ClientHeight = 20
+  object Low: TImage
+    Width = 10
+    Height = 10
+    OnClick = Clicked
+  end
+  object High: TImage
+    Left = 5
+    Top = 5
+    Width = 10
+    Height = 10
+    OnClick = Clicked
+  end
+  object Hidden: TImage
+    Width = 20
+    Height = 20
+    Visible = False
+    OnClick = Clicked
+  end
+  object Mute: TImage
+    Left = 12
+    Width = 8
+    Height = 20
+  end
+end
+)";
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Application.InitializeHeadless(); }
+  void TearDown() override { Application.InitializeHeadless(); }
+
+  TTestForm* Overlaps() {
+    return Application.CreateComponent<TTestForm>(
+        kOverlaps, std::vector<std::string>{"Low", "High", "Hidden", "Mute"});
+  }
+};
+
+TEST_F(FormTest, ClickReachesTheVisibleControlListedLast) {
+  TTestForm* Form = Overlaps();
+  struct Case {
+    int X, Y;
+    const char* Receiver;  // "" when nothing gets the click
+  };
+  const Case Cases[] = {{2, 2, "Low"},    {7, 7, "High"}, {9, 9, "High"},
+                        {11, 14, "High"}, {14, 14, ""},   {4, 9, "Low"},
+                        {19, 19, ""},     {-1, 0, ""},    {10, 2, ""}};
+  for (const Case& C : Cases) {
+    Form->Log.clear();
+    Application.Click(Form, C.X, C.Y);
+    std::vector<std::string> Expected;
+    if (*C.Receiver != '\0') {
+      Expected.push_back(C.Receiver);
+    }
+    EXPECT_EQ(Form->Log, Expected) << "click at " << C.X << ", " << C.Y;
+  }
+  Form->Images["High"]->Hide();
+  Form->Log.clear();
+  Application.Click(Form, 7, 7);
+  EXPECT_EQ(Form->Log, std::vector<std::string>{"Low"});  // the click falls through
+  Form->Images["Hidden"]->Show();
+  Form->Log.clear();
+  Application.Click(Form, 7, 7);
+  EXPECT_EQ(Form->Log, std::vector<std::string>{"Hidden"});
+}
+
+TEST_F(FormTest, PressAndReleaseOnDifferentControlsIsNoClick) {
+  TTestForm* Form = Overlaps();
+  Form->MouseDown(2, 2);
+  Form->MouseUp(7, 7);
+  Form->MouseDown(7, 7);
+  Form->Images["High"]->Hide();
+  Form->MouseUp(7, 7);
+  EXPECT_TRUE(Form->Log.empty());
+  Form->MouseDown(2, 2);
+  Form->MouseUp(3, 3);
+  EXPECT_EQ(Form->Log, std::vector<std::string>{"Low"});
+}
+
+TEST_F(FormTest, ErrorInAHandlerIsShownAndTheNextEventIsHandled) {
+  TTestForm* Form =
+      Application.CreateComponent<TTestForm>(R"(object F: TTestForm
+  object Bomb: TImage
+    Width = 5
+    Height = 5
+    OnClick = Boom
+  end
+  object Fine: TImage
+    Left = 5
+    Width = 5
+    Height = 5
+    OnClick = Clicked
+  end
+end
+)",
+                                             std::vector<std::string>{"Bomb", "Fine"});
+  Application.Click(Form, 1, 1);
+  Application.Click(Form, 6, 1);
+  EXPECT_EQ(Application.ShownErrors(), std::vector<std::string>{"boom"});
+  EXPECT_EQ(Form->Log, std::vector<std::string>{"Fine"});
+}
+
+// A 6 x 4 client area: a 4 x 4 opaque picture at (-1, -1), a transparent 2 x 2 picture whose
+// key colour is green at (3, 1), and a picture-less image over everything.
+TEST_F(FormTest, CompositionPaintsTheBackgroundThenTheVisibleControlsInOrderClipped) {
+  TTestForm* Form = Application.CreateComponent<TTestForm>(
+      R"(object F: TTestForm
+  ClientWidth = 6
+  ClientHeight = 4
+  object Board: TImage
+    Left = -1
+    Top = -1
+    Width = 4
+    Height = 4
+  end
+  object Sprite: TImage
+    Left = 3
+    Top = 1
+    Width = 2
+    Height = 2
+    Transparent = True
+  end
+  object Hotspot: TImage
+    Width = 6
+    Height = 4
+  end
+end
+)",
+      std::vector<std::string>{"Board", "Sprite", "Hotspot"});
+  TCanvas& Board = Form->Images["Board"]->Canvas();
+  EXPECT_EQ(Form->Images["Board"]->Picture().Graphic()->Width(), 4);  // its own size
+  Board.Brush.Color = kRed;
+  Board.Pen.Color = kRed;
+  Board.Rectangle(0, 0, 4, 4);
+  Board.Pen.Color = clBlack;
+  Board.Rectangle(1, 1, 2, 2);  // board pixel (1, 1) is black: client (0, 0)
+  Form->Images["Sprite"]->Picture().SetGraphic(MakeBitmap(2, 2, {clBlack, kGreen, kGreen, kGreen}));
+
+  constexpr TColor F = clBtnFace, R = kRed, K = clBlack;
+  const std::vector<TColor> Expected = {K, R, R, F, F, F,  //
+                                        R, R, R, K, F, F,  //
+                                        R, R, R, F, F, F,  //
+                                        F, F, F, F, F, F};
+  std::vector<TColor> Seen;
+  for (int Y = 0; Y < 4; ++Y) {
+    for (int X = 0; X < 6; ++X) {
+      Seen.push_back(Form->ClientPixel(X, Y));
+    }
+  }
+  EXPECT_EQ(Seen, Expected);
+  Form->Images["Board"]->Hide();
+  EXPECT_EQ(Form->ClientPixel(0, 0), clBtnFace);
+}
+
+TEST_F(FormTest, ClosingTheMainFormEndsTheLoopUnlessTheHandlerKeepsItOpen) {
+  struct TKeepOpenForm : TTestForm {
+    explicit TKeepOpenForm(TComponent* Owner)
+        : TTestForm(Owner, "object F: TTestForm\n  OnClose = KeepOpen\nend\n", {}) {}
+  };
+  struct TClosingForm : TTestForm {
+    explicit TClosingForm(TComponent* Owner)
+        : TTestForm(Owner, "object F: TTestForm\n  OnClose = Closing\nend\n", {}) {}
+  };
+  TKeepOpenForm* Stubborn = nullptr;
+  Application.CreateForm(Stubborn);
+  ASSERT_EQ(Application.MainForm(), Stubborn);
+  Stubborn->Close();
+  EXPECT_FALSE(Application.Terminated());
+
+  Application.InitializeHeadless();
+  TClosingForm* Form = nullptr;
+  Application.CreateForm(Form);
+  Form->Close();
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_EQ(Form->Log, std::vector<std::string>{"closing"});
+}
+
+TEST_F(FormTest, AFormThatCannotBeBuiltLeavesNoMainFormAndAFailingExitCode) {
+  struct TBrokenForm : TTestForm {
+    explicit TBrokenForm(TComponent* Owner) : TTestForm(Owner, "object F: TOther\nend\n", {}) {}
+  };
+  TBrokenForm* Form = nullptr;
+  Application.CreateForm(Form);
+  EXPECT_EQ(Form, nullptr);
+  EXPECT_EQ(Application.MainForm(), nullptr);
+  EXPECT_EQ(Application.ExitCode(), 1);
+  ASSERT_EQ(Application.ShownErrors().size(), 1u);
+  EXPECT_NE(Application.ShownErrors()[0].find("TOther"), std::string::npos);
+}
+
+}  // namespace

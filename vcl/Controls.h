@@ -1,0 +1,53 @@
+// Controls: rectangles on a form that draw themselves and take clicks.
+#pragma once
+
+#include "Classes.h"
+
+struct SDL_Surface;
+
+// What a control tells its form: that the window must be composed again.
+class TControlHost {
+ public:
+  virtual void Invalidate() = 0;
+
+ protected:
+  ~TControlHost() = default;
+};
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* Owner);
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  bool Visible() const { return FVisible; }
+  void SetLeft(int Value);
+  void SetTop(int Value);
+  void SetWidth(int Value);
+  void SetHeight(int Value);
+  void SetVisible(bool Value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  bool Contains(int X, int Y) const {
+    return X >= FLeft && Y >= FTop && X - FLeft < FWidth && Y - FTop < FHeight;
+  }
+
+  // Draws the control onto its form's composed surface, clipped to the control.
+  virtual void PaintTo(SDL_Surface* Target) const = 0;
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void Invalidate();
+
+ private:
+  TControlHost* FHost;
+  int FLeft = 0;
+  int FTop = 0;
+  int FWidth = 0;
+  int FHeight = 0;
+  bool FVisible = true;
+};

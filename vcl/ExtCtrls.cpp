@@ -1,0 +1,120 @@
+#include "ExtCtrls.h"
+
+#include "Forms.h"
+#include "Surfaces.h"
+#include "SysUtils.h"
+
+void TPicture::SetGraphic(std::unique_ptr<TGraphic> Graphic) {
+  FGraphic = std::move(Graphic);
+  if (FGraphic) {
+    FGraphic->OnChange = [this] {
+      if (OnChange) {
+        OnChange();
+      }
+    };
+  }
+  if (OnChange) {
+    OnChange();
+  }
+}
+
+void TPicture::LoadFromResourceName(THandle Instance, std::string_view Name) {
+  auto Bitmap = std::make_unique<TBitmap>();
+  Bitmap->LoadFromResourceName(Instance, Name);
+  SetGraphic(std::move(Bitmap));
+}
+
+TImage::TImage(TComponent* Owner) : TControl(Owner) {
+  FPicture.OnChange = [this] { PictureChanged(); };
+}
+
+void TImage::SetAutoSize(bool Value) {
+  FAutoSize = Value;
+  PictureChanged();
+}
+
+void TImage::SetTransparent(bool Value) {
+  FTransparent = Value;
+  if (TGraphic* Graphic = FPicture.Graphic(); Graphic != nullptr) {
+    Graphic->SetTransparent(Value);
+  }
+  Invalidate();
+}
+
+void TImage::PictureChanged() {
+  TGraphic* Graphic = FPicture.Graphic();
+  if (Graphic != nullptr && FAutoSize &&
+      (Width() != Graphic->Width() || Height() != Graphic->Height())) {
+    SetWidth(Graphic->Width());
+    SetHeight(Graphic->Height());
+  }
+  if (Graphic != nullptr && Graphic->Transparent() != FTransparent) {
+    Graphic->SetTransparent(FTransparent);  // calls back here once more, with nothing to do
+  }
+  Invalidate();
+}
+
+TCanvas& TImage::Canvas() {
+  if (FPicture.Graphic() == nullptr) {
+    auto Bitmap = std::make_unique<TBitmap>();
+    Bitmap->SetSize(Width(), Height());
+    FPicture.SetGraphic(std::move(Bitmap));
+  }
+  auto* Bitmap = dynamic_cast<TBitmap*>(FPicture.Graphic());
+  if (Bitmap == nullptr) {
+    throw Exception("Can only modify an image if it contains a bitmap");
+  }
+  return Bitmap->Canvas();
+}
+
+void TImage::PaintTo(SDL_Surface* Target) const {
+  const TGraphic* Graphic = FPicture.Graphic();
+  if (Graphic == nullptr) {
+    return;
+  }
+  SDL_Rect Client{0, 0, Target->w, Target->h};
+  SDL_Rect Own{Left(), Top(), Width(), Height()};
+  SDL_Rect Clip;
+  if (SDL_IntersectRect(&Client, &Own, &Clip) == SDL_FALSE) {
+    return;
+  }
+  SDL_SetClipRect(Target, &Clip);
+  Graphic->DrawOn(Target, Left(), Top());
+  SDL_SetClipRect(Target, nullptr);
+}
+
+TTimer::TTimer(TComponent* Owner) : TComponent(Owner) {
+  Application.AddTimer(this);
+}
+
+TTimer::~TTimer() {
+  Application.RemoveTimer(this);
+}
+
+void TTimer::SetEnabled(bool Value) {
+  if (Value && !FEnabled) {
+    FEnabled = true;
+    Restart();
+  }
+  FEnabled = Value;
+}
+
+void TTimer::SetInterval(std::uint32_t Value) {
+  FInterval = Value;
+  Restart();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent Handler) {
+  FOnTimer = std::move(Handler);
+  Restart();
+}
+
+void TTimer::Restart() {
+  FDue = Application.NowMs() + FInterval;
+}
+
+void TTimer::Fire(std::uint64_t Now) {
+  FDue = Now + FInterval;
+  TNotifyEvent Handler = FOnTimer;  // the handler may replace itself while it runs
+  Application.Protect([&] { Handler(this); });
+}

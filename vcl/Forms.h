@@ -1,0 +1,184 @@
+// Forms, the application object and its message loop.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Classes.h"
+#include "Controls.h"
+#include "ExtCtrls.h"
+#include "Graphics.h"
+
+class TFormBindings;
+class TFormWindow;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+// A top-level window. Its controls are the components it owns, listed in creation order, which
+// is also their stacking order: each lies above those created before it.
+class TForm : public TComponent, public TControlHost {
+ public:
+  explicit TForm(TComponent* Owner);
+  ~TForm() override;
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& Value);
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  void SetLeft(int Value) { FLeft = Value; }
+  void SetTop(int Value) { FTop = Value; }
+  int ClientWidth() const { return FClientWidth; }
+  int ClientHeight() const { return FClientHeight; }
+  void SetClientWidth(int Value);
+  void SetClientHeight(int Value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle Value) { FBorderStyle = Value; }
+  TFont Font;
+  // The window's icon; owned.
+  void SetIcon(std::unique_ptr<TBitmap> Icon) { FIcon = std::move(Icon); }
+  const TBitmap* Icon() const { return FIcon.get(); }
+
+  TNotifyEvent OnActivate;
+  TCloseEvent OnClose;
+
+  // Shows the window; in the real mode this makes the system window.
+  void Show();
+  // Asks the form to close: OnClose may keep it open by setting Action to caNone. Closing the
+  // main form ends the application's loop.
+  void Close();
+  bool Showing() const { return FShowing; }
+
+  void Invalidate() override { FDirty = true; }
+  bool NeedsComposing() const { return FDirty; }
+
+  // Paints the client area: the background colour, then each visible control in order.
+  void Compose(SDL_Surface* Target);
+  // The control that a press at client point (X, Y) reaches: the visible one listed last
+  // whose rectangle holds the point, or none.
+  TControl* ControlAt(int X, int Y) const;
+  // A left button pressed and released over the same control clicks it.
+  void MouseDown(int X, int Y);
+  void MouseUp(int X, int Y);
+  // The client area composed afresh into a bitmap, and one pixel of it (clNone outside).
+  std::unique_ptr<TBitmap> ClientImage();
+  TColor ClientPixel(int X, int Y);
+
+  TFormWindow* Window() const { return FWindow.get(); }
+  void Present();
+
+ protected:
+  // Builds the form's controls from the window description held as a text resource.
+  void ReadDescription(std::string_view ResourceName, const TFormBindings& Bindings);
+
+ private:
+  std::string FCaption;
+  int FLeft = 0;
+  int FTop = 0;
+  int FClientWidth = 0;
+  int FClientHeight = 0;
+  TColor FColor = clBtnFace;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  std::unique_ptr<TBitmap> FIcon;
+  bool FShowing = false;
+  bool FDirty = true;
+  TControl* FPressed = nullptr;
+  std::unique_ptr<TFormWindow> FWindow;
+};
+
+// The program: its forms, its timers, its clock and its loop. The first form created is the
+// main form; closing it ends the loop.
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // Prepares the real mode: windows on the display, the system clock.
+  void Initialize();
+  // Prepares the headless mode for tests: no display, a virtual clock at 0; any forms of an
+  // earlier run are freed first.
+  void InitializeHeadless();
+  bool Headless() const { return FHeadless; }
+
+  template <class T>
+  void CreateForm(T*& Reference);
+  TForm* MainForm() const { return FMainForm; }
+
+  // Shows the main form, activates it and dispatches events until it closes; then frees the
+  // forms and shuts the display down.
+  void Run();
+  void Terminate() { FTerminated = true; }
+  bool Terminated() const { return FTerminated; }
+  // 0, or 1 when the main form could not be made.
+  int ExitCode() const { return FExitCode; }
+
+  // Shows an error in the standard error box (on stderr when headless); the loop goes on.
+  void ShowException(const std::exception& Error);
+  // Runs an event handler, showing whatever error escapes it.
+  template <class F>
+  void Protect(F&& Handler);
+  // Errors shown so far in the headless mode, oldest first.
+  const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
+
+  std::uint64_t NowMs() const;
+  void AddTimer(TTimer* Timer);
+  void RemoveTimer(TTimer* Timer);
+  // Runs every timer that is due now, each at most once.
+  void FireDueTimers();
+
+  // Driving the headless mode.
+  void Activate(TForm* Form);
+  void Click(TForm* Form, int X, int Y);
+  // Moves the virtual clock forward, firing each timer when it falls due.
+  void AdvanceClock(std::uint64_t Ms);
+  // Moves the virtual clock forward without firing anything, as time spent inside a handler.
+  void ElapseClock(std::uint64_t Ms) { FVirtualNow += Ms; }
+
+ private:
+  void Shutdown();
+  void HandleEvents();
+  std::vector<TForm*> Forms() const;
+
+  bool FHeadless = true;
+  bool FVideoStarted = false;
+  bool FTerminated = false;
+  int FExitCode = 0;
+  TForm* FMainForm = nullptr;
+  std::vector<TTimer*> FTimers;  // not owned; each timer adds and removes itself
+  std::uint64_t FVirtualNow = 0;
+  std::vector<std::string> FShownErrors;
+};
+
+extern TApplication Application;
+
+template <class F>
+void TApplication::Protect(F&& Handler) {
+  try {
+    Handler();
+  } catch (const std::exception& Error) {
+    ShowException(Error);
+  }
+}
+
+template <class T>
+void TApplication::CreateForm(T*& Reference) {
+  Protect([&] {
+    T* Form = CreateComponent<T>();
+    Reference = Form;
+    if (FMainForm == nullptr) {
+      FMainForm = Form;
+    }
+  });
+  if (FMainForm == nullptr) {
+    FExitCode = 1;
+    FTerminated = true;
+  }
+}

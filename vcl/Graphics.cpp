@@ -1,0 +1,259 @@
+#include "Graphics.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Surfaces.h"
+#include "SysUtils.h"
+
+void TSurfaceDeleter::operator()(SDL_Surface* Surface) const {
+  SDL_FreeSurface(Surface);
+}
+
+void TGraphic::SetTransparent(bool Value) {
+  FTransparent = Value;
+  Changed();
+}
+
+void TGraphic::Changed() {
+  UpdateTransparency();
+  if (OnChange) {
+    OnChange();
+  }
+}
+
+// The face a canvas writes with: found through fontconfig, opened with SDL_ttf at the size
+// that gives the font's Height, and kept while the canvas's font stays the same.
+class TCanvas::TFontHandle {
+ public:
+  TFontHandle(const std::string& Name, std::int32_t Height) : FName(Name), FHeight(Height) {
+    if (TTF_Init() != 0) {
+      throw Exception(std::string("Cannot start the text renderer: ") + TTF_GetError());
+    }
+    try {
+      Open();
+    } catch (...) {
+      TTF_Quit();
+      throw;
+    }
+  }
+  ~TFontHandle() {
+    TTF_CloseFont(FFont);
+    TTF_Quit();
+  }
+  TFontHandle(const TFontHandle&) = delete;
+  TFontHandle& operator=(const TFontHandle&) = delete;
+
+  bool Matches(const TFont& Font) const { return Font.Name == FName && Font.Height == FHeight; }
+  TTF_Font* Font() const { return FFont; }
+
+ private:
+  void Open() {
+    std::string Family = FName.empty() ? "sans-serif" : FName;
+    FcPattern* Pattern = FcPatternCreate();
+    FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
+    FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
+    FcDefaultSubstitute(Pattern);
+    FcResult Result;
+    FcPattern* Match = FcFontMatch(nullptr, Pattern, &Result);
+    FcPatternDestroy(Pattern);
+    FcChar8* File = nullptr;
+    int Index = 0;
+    if (Match == nullptr || FcPatternGetString(Match, FC_FILE, 0, &File) != FcResultMatch) {
+      if (Match != nullptr) {
+        FcPatternDestroy(Match);
+      }
+      throw Exception("No font found for '" + Family + "'");
+    }
+    FcPatternGetInteger(Match, FC_INDEX, 0, &Index);
+    std::string Path = reinterpret_cast<const char*>(File);
+    FcPatternDestroy(Match);
+
+    // SDL_ttf sizes are points at 72 dpi, so a size is the characters' height in pixels.
+    int Wanted = std::clamp(std::abs(FHeight), 1, 1000);
+    FFont = TTF_OpenFontIndex(Path.c_str(), Wanted, Index);
+    if (FFont == nullptr) {
+      throw Exception("Cannot open font " + Path + ": " + TTF_GetError());
+    }
+    if (FHeight > 0) {
+      // A cell height: scale the size until the line height matches.
+      int Size = Wanted;
+      for (int Attempt = 0; Attempt < 4 && TTF_FontHeight(FFont) != Wanted; ++Attempt) {
+        int Cell = std::max(1, TTF_FontHeight(FFont));
+        Size = std::max(1, static_cast<int>(std::lround(double(Size) * Wanted / Cell)));
+        TTF_SetFontSize(FFont, Size);
+      }
+    }
+  }
+
+  std::string FName;
+  std::int32_t FHeight;
+  TTF_Font* FFont = nullptr;
+};
+
+TCanvas::TCanvas(TBitmap& Bitmap) : FBitmap(Bitmap) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Draw(int X, int Y, const TGraphic* Graphic) {
+  SDL_Surface* Target = FBitmap.Surface();
+  if (Graphic == nullptr || Target == nullptr) {
+    return;
+  }
+  Graphic->DrawOn(Target, X, Y);
+  FBitmap.Modified();
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+  SDL_Surface* Target = FBitmap.Surface();
+  if (Target == nullptr) {
+    return;
+  }
+  // Work in 64 bits and clamp just outside the bitmap, so far-off corners cannot overflow.
+  auto Clamp = [](std::int64_t V, int Limit) {
+    return static_cast<int>(std::clamp<std::int64_t>(V, -1, std::int64_t{Limit} + 1));
+  };
+  std::int64_t Left = std::min(X1, X2), Right = std::max(X1, X2);
+  std::int64_t Top = std::min(Y1, Y2), Bottom = std::max(Y1, Y2);
+  if (Right - Left < 1 || Bottom - Top < 1) {
+    return;
+  }
+  int L = Clamp(Left, Target->w), R = Clamp(Right, Target->w);
+  int T = Clamp(Top, Target->h), B = Clamp(Bottom, Target->h);
+  if (Brush.Style == bsSolid) {
+    SDL_Rect Inside{L + 1, T + 1, R - L - 2, B - T - 2};
+    if (Inside.w > 0 && Inside.h > 0) {
+      SDL_FillRect(Target, &Inside, MapColor(Target, Brush.Color));
+    }
+  }
+  Uint32 PenColor = MapColor(Target, Pen.Color);
+  SDL_Rect Edges[] = {
+      {L, T, R - L, 1}, {L, B - 1, R - L, 1}, {L, T, 1, B - T}, {R - 1, T, 1, B - T}};
+  // A rectangle clamped at an edge it does not reach keeps that outline off the bitmap.
+  if (Left == L) {
+    SDL_FillRect(Target, &Edges[2], PenColor);
+  }
+  if (Right == R) {
+    SDL_FillRect(Target, &Edges[3], PenColor);
+  }
+  if (Top == T) {
+    SDL_FillRect(Target, &Edges[0], PenColor);
+  }
+  if (Bottom == B) {
+    SDL_FillRect(Target, &Edges[1], PenColor);
+  }
+  FBitmap.Modified();
+}
+
+const TCanvas::TFontHandle& TCanvas::OpenFont() {
+  if (!FFontHandle || !FFontHandle->Matches(Font)) {
+    FFontHandle.reset();
+    FFontHandle = std::make_unique<TFontHandle>(Font.Name, Font.Height);
+  }
+  return *FFontHandle;
+}
+
+void TCanvas::TextOut(int X, int Y, std::string_view Text) {
+  SDL_Surface* Target = FBitmap.Surface();
+  if (Target == nullptr || Text.empty()) {
+    return;
+  }
+  TTF_Font* Face = OpenFont().Font();
+  SDL_Color Color{static_cast<Uint8>(Font.Color & 0xFF), static_cast<Uint8>(Font.Color >> 8 & 0xFF),
+                  static_cast<Uint8>(Font.Color >> 16 & 0xFF), 255};
+  std::string Copy(Text);
+  TSurfacePtr Rendered(TTF_RenderUTF8_Blended(Face, Copy.c_str(), Color));
+  if (!Rendered) {
+    throw Exception(std::string("Cannot render text: ") + TTF_GetError());
+  }
+  SDL_Rect Box{X, Y, Rendered->w, Rendered->h};
+  if (Brush.Style == bsSolid) {
+    SDL_FillRect(Target, &Box, MapColor(Target, Brush.Color));
+  }
+  SDL_BlitSurface(Rendered.get(), nullptr, Target, &Box);
+  FBitmap.Modified();
+}
+
+TColor TCanvas::Pixel(int X, int Y) const {
+  return ReadPixel(FBitmap.Surface(), X, Y);
+}
+
+TBitmap::TBitmap() = default;
+
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const {
+  return FSurface ? FSurface->w : 0;
+}
+
+int TBitmap::Height() const {
+  return FSurface ? FSurface->h : 0;
+}
+
+void TBitmap::SetSize(int Width, int Height) {
+  FSurface = CreateSurface(Width, Height);
+  SDL_FillRect(FSurface.get(), nullptr, MapColor(FSurface.get(), clWhite));
+  Changed();
+}
+
+void TBitmap::LoadFromResourceName(THandle Instance, std::string_view Name) {
+  auto Bytes = Instance != nullptr ? Instance->Find(Name) : std::nullopt;
+  if (!Bytes) {
+    throw EResNotFound("Resource " + std::string(Name) + " not found");
+  }
+  LoadFromBytes(*Bytes, Name);
+}
+
+void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes, std::string_view What) {
+  auto Invalid = [What](const std::string& Why) {
+    return EInvalidGraphic("Bitmap image is not valid: " + std::string(What) + ": " + Why);
+  };
+  if (auto Fault = BitmapHeaderFault(Bytes)) {
+    throw Invalid(*Fault);
+  }
+  SDL_RWops* Stream = SDL_RWFromConstMem(Bytes.data(), static_cast<int>(Bytes.size()));
+  if (Stream == nullptr) {
+    throw Invalid(SDL_GetError());
+  }
+  TSurfacePtr Decoded(SDL_LoadBMP_RW(Stream, 1));
+  if (!Decoded) {
+    throw Invalid(SDL_GetError());
+  }
+  TSurfacePtr Converted(SDL_ConvertSurfaceFormat(Decoded.get(), kPixelFormat, 0));
+  if (!Converted) {
+    throw Invalid(SDL_GetError());
+  }
+  SDL_SetSurfaceBlendMode(Converted.get(), SDL_BLENDMODE_NONE);
+  FSurface = std::move(Converted);
+  Changed();
+}
+
+TCanvas& TBitmap::Canvas() {
+  if (!FCanvas) {
+    FCanvas = std::make_unique<TCanvas>(*this);
+  }
+  return *FCanvas;
+}
+
+void TBitmap::DrawOn(SDL_Surface* Target, int X, int Y) const {
+  if (!FSurface || Target == nullptr) {
+    return;
+  }
+  SDL_Rect Where{X, Y, 0, 0};
+  SDL_BlitSurface(FSurface.get(), nullptr, Target, &Where);
+}
+
+void TBitmap::UpdateTransparency() {
+  if (!FSurface) {
+    return;
+  }
+  if (Transparent() && FSurface->w > 0 && FSurface->h > 0) {
+    SDL_SetColorKey(FSurface.get(), SDL_TRUE, RawPixel(FSurface.get(), 0, FSurface->h - 1));
+  } else {
+    SDL_SetColorKey(FSurface.get(), SDL_FALSE, 0);
+  }
+}
