@@ -1,0 +1,10 @@
+// The missionaries and cannibals game: the program's start.
+#include "Forms.h"
+#include "Unit1.h"
+
+int main() {
+  Application.Initialize();
+  Application.CreateForm(Form1);
+  Application.Run();
+  return Application.ExitCode();
+}

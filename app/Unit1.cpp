@@ -1,0 +1,306 @@
+#include "Unit1.h"
+
+#include <cstdlib>
+
+#include "FormReader.h"
+#include "SysUtils.h"
+
+TForm1* Form1 = nullptr;
+std::unique_ptr<TMisionari> Hra;
+
+namespace {
+
+constexpr const char* kNazov = "ĽUDOŽRÚTI A MISIONÁRI";
+constexpr const char* kPresilaVlavo = "!!! NA ĽAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
+constexpr const char* kPresilaVpravo = "!!! NA PRAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
+constexpr const char* kUspech = "!!! ÚSPEŠNÝ PREVOZ !!!";
+
+// The banks' figure offsets from their mooring points, as the game start builds them.
+constexpr std::int32_t kLavyDx = -80;
+constexpr std::int32_t kLavyDy = 50;
+constexpr std::int32_t kPravyDx = -40;
+constexpr std::int32_t kPravyDy = -140;
+
+TMisionariBreh* LavyBreh() {
+  return As<TMisionariBreh>(Hra->DajLavyBreh());
+}
+TMisionariBreh* PravyBreh() {
+  return As<TMisionariBreh>(Hra->DajPravyBreh());
+}
+TMisionariLodka* Lodka() {
+  return As<TMisionariLodka>(Hra->DajLodku());
+}
+
+}  // namespace
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+  TFormBindings Bindings("TForm1");
+  for (auto [Name, Field] : {std::pair{"Image1", &Image1},
+                             {"M1L", &M1L},
+                             {"M2L", &M2L},
+                             {"M3L", &M3L},
+                             {"L1L", &L1L},
+                             {"L2L", &L2L},
+                             {"L3L", &L3L},
+                             {"M1R", &M1R},
+                             {"M2R", &M2R},
+                             {"M3R", &M3R},
+                             {"L1R", &L1R},
+                             {"L2R", &L2R},
+                             {"L3R", &L3R},
+                             {"LodkaR", &LodkaR},
+                             {"LodkaL", &LodkaL},
+                             {"LodkaL1", &LodkaL1},
+                             {"LodkaL2", &LodkaL2},
+                             {"LodkaR1", &LodkaR1},
+                             {"LodkaR2", &LodkaR2},
+                             {"ZnovuImage", &ZnovuImage},
+                             {"UndoImage", &UndoImage},
+                             {"KotvaL", &KotvaL},
+                             {"KotvaR", &KotvaR}}) {
+    Bindings.Field(Name, *Field);
+  }
+  Bindings.Handler("Button1Click", this, &TForm1::Button1Click);
+  Bindings.Handler("ZnovuImageClick", this, &TForm1::ZnovuImageClick);
+  Bindings.Handler("FormClose", this, &TForm1::FormClose);
+  Bindings.Handler("Button2Click", this, &TForm1::Button2Click);
+  Bindings.Handler("Button3Click", this, &TForm1::Button3Click);
+  Bindings.Handler("Button4Click", this, &TForm1::Button4Click);
+  Bindings.Handler("Button5Click", this, &TForm1::Button5Click);
+  Bindings.Handler("Button6Click", this, &TForm1::Button6Click);
+  Bindings.Handler("Button7Click", this, &TForm1::Button7Click);
+  Bindings.Handler("Button8Click", this, &TForm1::Button8Click);
+  Bindings.Handler("LodkaL1Click", this, &TForm1::LodkaL1Click);
+  Bindings.Handler("LodkaL2Click", this, &TForm1::LodkaL2Click);
+  Bindings.Handler("LodkaR1Click", this, &TForm1::LodkaR1Click);
+  Bindings.Handler("LodkaR2Click", this, &TForm1::LodkaR2Click);
+  ReadDescription("TFORM1", Bindings);
+}
+
+TForm1::TTrojica TForm1::Misionari(bool Lavy) const {
+  return Lavy ? TTrojica{M1L, M2L, M3L} : TTrojica{M1R, M2R, M3R};
+}
+
+TForm1::TTrojica TForm1::Ludozruti(bool Lavy) const {
+  return Lavy ? TTrojica{L1L, L2L, L3L} : TTrojica{L1R, L2R, L3R};
+}
+
+void TForm1::Button1Click(TObject*) {
+  Hra.reset();
+  auto Pravy = std::make_unique<TMisionariBreh>(320, 240, 0, 0, kPravyDx, kPravyDy, nullptr);
+  auto NovaLodka = std::make_unique<TMisionariLodka>(150, 75, 2);
+  auto Lavy = std::make_unique<TMisionariBreh>(160, 230, 7, 7, kLavyDx, kLavyDy, nullptr);
+  Hra = std::make_unique<TMisionari>(std::move(Lavy), std::move(Pravy), std::move(NovaLodka));
+  Hra->PresunLodku(Hra->DajLavyBreh());
+
+  for (bool Lavy : {true, false}) {
+    TBreh* Breh = Lavy ? Hra->DajLavyBreh() : Hra->DajPravyBreh();
+    const std::int32_t X = Breh->DajX();
+    const std::int32_t Y = Breh->DajY();
+    const std::int32_t Dx = Lavy ? kLavyDx : kPravyDx;
+    const std::int32_t Dy = Lavy ? kLavyDy : kPravyDy;
+    for (std::int32_t K = 1; K <= 3; ++K) {
+      TImage* Misionar = Misionari(Lavy)[K - 1];
+      Misionar->SetLeft(X + Dx + 54 * K);
+      Misionar->SetTop(Y + Dy);
+      Misionar->SetVisible(Lavy);
+      TImage* Ludozrut = Ludozruti(Lavy)[K - 1];
+      Ludozrut->SetLeft(X + Dx + 54 * K - 20);
+      Ludozrut->SetTop(Y + Dy + 42);
+      Ludozrut->SetVisible(Lavy);
+    }
+    TImage* Cln = Lavy ? LodkaL : LodkaR;
+    Cln->SetLeft(X);
+    Cln->SetTop(Y);
+    TImage* Sedadlo1 = Lavy ? LodkaL1 : LodkaR1;
+    Sedadlo1->SetLeft(X + 12);
+    Sedadlo1->SetTop(Y - 48);
+    TImage* Sedadlo2 = Lavy ? LodkaL2 : LodkaR2;
+    Sedadlo2->SetLeft(X + 42);
+    Sedadlo2->SetTop(Y - 52);
+  }
+  SetCaption(kNazov);
+}
+
+void TForm1::ZnovuImageClick(TObject* Sender) {
+  Hra.reset();
+  Button1Click(Sender);
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&) {
+  Hra.reset();
+}
+
+void TForm1::Nalod(TMisionariBreh* Breh, bool Misionar, TObject* Sender) {
+  if (Hra->JeKoniec()) {
+    return;
+  }
+  auto* Hotspot = As<TControl>(Sender);
+  const std::int32_t Kto = Hotspot->Tag();
+  const std::int32_t Predtym = Misionar ? Breh->PocetMisionarov() : Breh->PocetLudozrutov();
+  if (Misionar) {
+    Breh->NalodMisionara(Kto);
+  } else {
+    Breh->NalodLudozruta(Kto);
+  }
+  const std::int32_t Potom = Misionar ? Breh->PocetMisionarov() : Breh->PocetLudozrutov();
+  if (Potom < Predtym) {
+    Hotspot->Hide();
+  }
+  Hra->Nakresli();
+}
+
+void TForm1::Button2Click(TObject* Sender) {
+  if (Hra) {
+    Nalod(LavyBreh(), true, Sender);
+  }
+}
+
+void TForm1::Button3Click(TObject* Sender) {
+  if (Hra) {
+    Nalod(LavyBreh(), false, Sender);
+  }
+}
+
+void TForm1::Button5Click(TObject* Sender) {
+  if (Hra) {
+    Nalod(PravyBreh(), true, Sender);
+  }
+}
+
+void TForm1::Button6Click(TObject* Sender) {
+  if (Hra) {
+    Nalod(PravyBreh(), false, Sender);
+  }
+}
+
+void TForm1::Vylod(bool Lavy, bool PrveSedadlo) {
+  if (!Hra) {
+    return;
+  }
+  TMisionariBreh* Breh = Lavy ? LavyBreh() : PravyBreh();
+  if (Breh->DajLodku() == nullptr) {
+    return;
+  }
+  const std::int32_t Pocet = Lodka()->Pocet();
+  const std::int32_t Prevaha = Lodka()->Prevaha();
+  bool Pristal = false;
+  if (Pocet > 1) {
+    // One stays aboard: the lowest member of the kind drawn at the other seat.
+    const bool ZostavaMisionar = PrveSedadlo ? Prevaha >= 0 : Prevaha > 0;
+    const std::int32_t Vsetci = Breh->Vylod();
+    std::int32_t Zostava;
+    if (ZostavaMisionar) {
+      Zostava = NajnizsiClen(Vsetci / 256);
+      Breh->NalodMisionara(Zostava);
+      Zostava *= 256;
+    } else {
+      Zostava = NajnizsiClen(Vsetci % 256);
+      Breh->NalodLudozruta(Zostava);
+    }
+    FPrichod = Lavy ? -(Vsetci - Zostava) : Vsetci - Zostava;
+    Pristal = true;
+  } else if ((PrveSedadlo && Prevaha < 0) || (!PrveSedadlo && Prevaha > 0)) {
+    const std::int32_t Vsetci = Breh->Vylod();
+    FPrichod = Lavy ? -Vsetci : Vsetci;
+    Pristal = true;
+  }
+  Hra->Nakresli();
+  if (Pristal) {
+    AktualizujViditelnost();
+  }
+}
+
+void TForm1::LodkaL1Click(TObject*) {
+  Vylod(true, true);
+}
+
+void TForm1::LodkaL2Click(TObject*) {
+  Vylod(true, false);
+}
+
+void TForm1::LodkaR1Click(TObject*) {
+  Vylod(false, true);
+}
+
+void TForm1::LodkaR2Click(TObject*) {
+  Vylod(false, false);
+}
+
+void TForm1::Plav(bool ZLava) {
+  if (!Hra) {
+    return;
+  }
+  TMisionariBreh* Odchod = ZLava ? LavyBreh() : PravyBreh();
+  TMisionariBreh* Prichod = ZLava ? PravyBreh() : LavyBreh();
+  if (Odchod->DajLodku() == nullptr || Lodka()->Pocet() <= 0) {
+    return;
+  }
+  Hra->Prevez(Odchod, Prichod);
+  Odchod->NastavLodku(nullptr);
+  const std::int32_t Prisli = Prichod->Vylod();
+  FPrichod = ZLava ? Prisli : -Prisli;
+  Hra->Nakresli();
+  AktualizujBrehy();
+}
+
+void TForm1::Button4Click(TObject*) {
+  Plav(true);
+}
+
+void TForm1::Button7Click(TObject*) {
+  Plav(false);
+}
+
+void TForm1::Button8Click(TObject*) {
+  if (!Hra) {
+    return;
+  }
+  FPrichod = Hra->Spat();
+  // Passengers put ashore before the boat sailed back stand on the bank it left.
+  const std::int32_t Vylodeni = Hra->DajVylodenych();
+  NastavViditelnost(Vylodeni, Vylodeni < 0, true);
+  if (FPrichod != 0) {
+    NastavViditelnost(FPrichod, FPrichod > 0, false);
+  }
+  AktualizujBrehy();
+}
+
+void TForm1::NastavViditelnost(std::int32_t Slovo, bool Lavy, bool Viditelne) {
+  const std::int32_t Velkost = std::abs(Slovo);
+  for (auto [Mnozina, Hotspoty] :
+       {std::pair{Velkost / 256, Misionari(Lavy)}, std::pair{Velkost % 256, Ludozruti(Lavy)}}) {
+    if (Mnozina > 3) {
+      Hotspoty[2]->SetVisible(Viditelne);
+      Mnozina -= 4;
+    }
+    if (Mnozina > 1) {
+      Hotspoty[1]->SetVisible(Viditelne);
+      Mnozina -= 2;
+    }
+    if (Mnozina > 0) {
+      Hotspoty[0]->SetVisible(Viditelne);
+    }
+  }
+}
+
+void TForm1::AktualizujViditelnost() {
+  NastavViditelnost(FPrichod, FPrichod < 0, true);
+}
+
+void TForm1::AktualizujBrehy() {
+  AktualizujViditelnost();
+  SetCaption(kNazov);
+  if (LavyBreh()->Presila()) {
+    SetCaption(kPresilaVlavo);
+    Hra->NastavKoniec(true);
+  }
+  if (PravyBreh()->Presila()) {
+    SetCaption(kPresilaVpravo);
+    Hra->NastavKoniec(true);
+  }
+  if (PravyBreh()->PocetLudozrutov() + PravyBreh()->PocetMisionarov() == 6) {
+    SetCaption(kUspech);
+    Hra->NastavKoniec(true);
+  }
+}

@@ -1,0 +1,81 @@
+// The main window of the missionaries game: the board image, the hotspots laid over the
+// figures, seats and boat, and the handlers that turn clicks into moves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Forms.h"
+#include "Misionari.h"
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TComponent* Owner);
+
+  TImage* Image1 = nullptr;
+  TImage* M1L = nullptr;
+  TImage* M2L = nullptr;
+  TImage* M3L = nullptr;
+  TImage* L1L = nullptr;
+  TImage* L2L = nullptr;
+  TImage* L3L = nullptr;
+  TImage* M1R = nullptr;
+  TImage* M2R = nullptr;
+  TImage* M3R = nullptr;
+  TImage* L1R = nullptr;
+  TImage* L2R = nullptr;
+  TImage* L3R = nullptr;
+  TImage* LodkaR = nullptr;
+  TImage* LodkaL = nullptr;
+  TImage* LodkaL1 = nullptr;
+  TImage* LodkaL2 = nullptr;
+  TImage* LodkaR1 = nullptr;
+  TImage* LodkaR2 = nullptr;
+  TImage* ZnovuImage = nullptr;
+  TImage* UndoImage = nullptr;
+  TImage* KotvaL = nullptr;
+  TImage* KotvaR = nullptr;
+
+  // The game start, on activation and after a restart.
+  void Button1Click(TObject* Sender);
+  void ZnovuImageClick(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  // Boarding from the left bank (missionary, cannibal) and from the right bank.
+  void Button2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  // Landing from a seat of the boat moored at the left or the right bank.
+  void LodkaL1Click(TObject* Sender);
+  void LodkaL2Click(TObject* Sender);
+  void LodkaR1Click(TObject* Sender);
+  void LodkaR2Click(TObject* Sender);
+  // Sailing from the left bank, from the right bank, and the undo.
+  void Button4Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+
+  // Shows the hotspots of the figures named by the arrival word on their bank.
+  void AktualizujViditelnost();
+  // The verdict: outnumbering on either bank or all six across, in the title.
+  void AktualizujBrehy();
+
+  std::int32_t DajPrichod() const { return FPrichod; }
+
+ private:
+  using TTrojica = std::array<TImage*, 3>;  // the hotspots of members 1, 2, 3
+  TTrojica Misionari(bool Lavy) const;
+  TTrojica Ludozruti(bool Lavy) const;
+  // Shows or hides, on the bank an arrival word's sign names, the hotspots of its figures.
+  void NastavViditelnost(std::int32_t Slovo, bool Lavy, bool Viditelne);
+  void Nalod(TMisionariBreh* Breh, bool Misionar, TObject* Sender);
+  void Vylod(bool Lavy, bool PrveSedadlo);
+  void Plav(bool ZLava);
+
+  std::int32_t FPrichod = 0;
+};
+
+extern TForm1* Form1;
+// The running game, or none before the first game start and after a failed one.
+extern std::unique_ptr<TMisionari> Hra;

@@ -1,0 +1,3 @@
+#include "Breh.h"
+
+void TBreh::Nakresli(TPlatno*) {}

@@ -1,0 +1,40 @@
+// The scene: a drawing surface that owns the background, two banks and a boat, and the three
+// operations through which a game moors the boat, ferries it across and paints the board.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Breh.h"
+#include "Lodka.h"
+#include "Platno.h"
+
+class TVKK : public TPlatno {
+ public:
+  // Binds to the main window's first picture control and takes ownership of the banks and
+  // the boat, giving the boat a one-step route from the left bank to the right one. Raises
+  // EResNotFound without the "pozadie" picture; the banks and the boat are freed then.
+  TVKK(std::unique_ptr<TBreh> LavyBreh, std::unique_ptr<TBreh> PravyBreh,
+       std::unique_ptr<TLodka> Lodka);
+  ~TVKK() override;
+
+  TBreh* DajLavyBreh() const { return FLavyBreh.get(); }
+  TBreh* DajPravyBreh() const { return FPravyBreh.get(); }
+  TLodka* DajLodku() const { return FLodka.get(); }
+  void NastavKoniec(bool Koniec) { FKoniec = Koniec; }
+  bool JeKoniec() const { return FKoniec; }
+
+  // Moors the boat at Breh: it jumps to the bank's point, and the board is painted anew.
+  virtual void PresunLodku(TBreh* Breh);
+  // Carries the boat from Odkial, where it is moored, to Kam.
+  virtual void Prevez(TBreh* Odkial, TBreh* Kam);
+  // Paints the whole board: background at (1, 1), right bank, left bank, boat.
+  virtual void Nakresli();
+
+ protected:
+  std::unique_ptr<TBreh> FLavyBreh;
+  std::unique_ptr<TBreh> FPravyBreh;
+  std::unique_ptr<TLodka> FLodka;
+  std::unique_ptr<TBitmap> FPozadie;
+  bool FKoniec = false;
+};

@@ -1,0 +1,85 @@
+#include "Misionari.h"
+
+#include <string>
+
+#include "SysUtils.h"
+
+TMisionari::TMisionari(std::unique_ptr<TMisionariBreh> LavyBreh,
+                       std::unique_ptr<TMisionariBreh> PravyBreh,
+                       std::unique_ptr<TMisionariLodka> Lodka)
+    : TVKK(std::move(LavyBreh), std::move(PravyBreh), std::move(Lodka)) {
+  for (std::int32_t I = -2; I <= 2; ++I) {
+    auto Karticka = std::make_unique<TBitmap>();
+    Karticka->LoadFromResourceName(HInstance, "karticka" + std::to_string(I + 2));
+    FKarticky[I + 2] = std::move(Karticka);
+  }
+}
+
+TMisionari::~TMisionari() {
+  for (auto& Karticka : FKarticky) {
+    Karticka.reset();
+  }
+}
+
+void TMisionari::PresunLodku(TBreh* Breh) {
+  DajLodku()->NastavPolohu(Breh->DajX(), Breh->DajY());
+  if (auto* Misionarsky = dynamic_cast<TMisionariBreh*>(Breh)) {
+    if (Breh == DajLavyBreh() || Breh == DajPravyBreh()) {
+      Misionarsky->NastavLodku(DajLodku());
+    }
+  }
+  Nakresli();
+}
+
+void TMisionari::Prevez(TBreh*, TBreh* Kam) {
+  PresunLodku(Kam);
+  // After the last allowed crossing the game is finished, so no crossing follows it until an
+  // undo; the history's one spare entry therefore always suffices.
+  FPrevozy.at(FPocetPrevozov) = As<TMisionariLodka>(DajLodku())->DajPosadku();
+  ++FPocetPrevozov;
+  if (FPocetPrevozov > kMaxPrevozov) {
+    NastavKoniec(true);
+  }
+}
+
+void TMisionari::Nakresli() {
+  TVKK::Nakresli();
+  if (FPlatno == nullptr) {
+    return;
+  }
+  const std::int32_t H = DajVysku();
+  for (std::int32_t J = 0; J < FPocetPrevozov; ++J) {
+    const std::int32_t Slovo = FPrevozy[J];
+    const std::int32_t D = PocetClenov(Slovo / 256) - PocetClenov(Slovo % 256);
+    FPlatno->Rectangle(25 * J + 10, H - 80, 25 * J + 30, H - 40);
+    FPlatno->Draw(25 * J + 10, H - 80, FKarticky.at(D + 2).get());
+  }
+}
+
+std::int32_t TMisionari::Spat() {
+  FVylodeni = 0;
+  if (FPocetPrevozov <= 0) {
+    return 0;
+  }
+  auto* Lavy = As<TMisionariBreh>(DajLavyBreh());
+  auto* Pravy = As<TMisionariBreh>(DajPravyBreh());
+  const bool PristalVlavo = Lavy->DajLodku() != nullptr;
+  TMisionariBreh* Prichod = PristalVlavo ? Lavy : Pravy;
+  TMisionariBreh* Odchod = PristalVlavo ? Pravy : Lavy;
+
+  // Whoever boarded since the crossing goes ashore first, so that the boat takes back exactly
+  // the recorded crew, which then stands on the arrival bank.
+  const std::int32_t Vylodeni = Prichod->Vylod();
+  FVylodeni = Prichod == Lavy ? -Vylodeni : Vylodeni;
+
+  PresunLodku(Odchod);
+  const std::int32_t Slovo = FPrevozy[FPocetPrevozov - 1];
+  Prichod->NalodMisionara(Slovo / 256);
+  Prichod->NalodLudozruta(Slovo % 256);
+  Prichod->NastavLodku(nullptr);
+  const std::int32_t Vratili = Odchod->Vylod();
+  --FPocetPrevozov;
+  NastavKoniec(false);
+  Nakresli();
+  return Odchod == Lavy ? -Vratili : Vratili;
+}

@@ -1,0 +1,82 @@
+#include "MisionariBreh.h"
+
+#include "Platno.h"
+#include "SysUtils.h"
+
+TMisionariBreh::TMisionariBreh(std::int32_t X, std::int32_t Y, std::int32_t Misionari,
+                               std::int32_t Ludozruti, std::int32_t Dx, std::int32_t Dy,
+                               TLodka* Lodka)
+    : TBreh(X, Y), FMisionari(Misionari), FLudozruti(Ludozruti), FDx(Dx), FDy(Dy), FLodka(Lodka) {
+  FObrMisionar = NacitajPriehladny("misionar");
+  FObrLudozrut = NacitajPriehladny("ludozrut");
+}
+
+TMisionariBreh::~TMisionariBreh() = default;
+
+TMisionariLodka* TMisionariBreh::Lodka() const {
+  return As<TMisionariLodka>(FLodka);
+}
+
+void TMisionariBreh::NalodMisionara(std::int32_t Kto) {
+  TMisionariLodka* Lodka = this->Lodka();
+  if (Lodka == nullptr || Lodka->Pocet() >= 2 || FMisionari <= 0) {
+    return;
+  }
+  if (Kto < 0) {
+    Kto = NajnizsiClen(FMisionari);
+  }
+  // A boat at its capacity refuses; the figures then stay on the bank.
+  std::int32_t Predtym = Lodka->DajPosadku();
+  Lodka->PridajMisionara(Kto);
+  if (Lodka->DajPosadku() != Predtym) {
+    FMisionari -= Kto;
+  }
+}
+
+void TMisionariBreh::NalodLudozruta(std::int32_t Kto) {
+  TMisionariLodka* Lodka = this->Lodka();
+  if (Lodka == nullptr || Lodka->Pocet() >= 2 || FLudozruti <= 0) {
+    return;
+  }
+  if (Kto < 0) {
+    Kto = NajnizsiClen(FLudozruti);
+  }
+  std::int32_t Predtym = Lodka->DajPosadku();
+  Lodka->PridajLudozruta(Kto);
+  if (Lodka->DajPosadku() != Predtym) {
+    FLudozruti -= Kto;
+  }
+}
+
+std::int32_t TMisionariBreh::Vylod() {
+  TMisionariLodka* Lodka = this->Lodka();
+  if (Lodka == nullptr) {
+    return 0;
+  }
+  std::int32_t Misionari = Lodka->VezmiMisionarov();
+  std::int32_t Ludozruti = Lodka->VezmiLudozrutov();
+  FMisionari += Misionari;
+  FLudozruti += Ludozruti;
+  return Misionari * 256 + Ludozruti;
+}
+
+bool TMisionariBreh::Presila() const {
+  return PocetLudozrutov() > PocetMisionarov() && FMisionari != 0;
+}
+
+void TMisionariBreh::Nakresli(TPlatno* Platno) {
+  TCanvas* Plocha = Platno->DajPlatno();
+  const std::int32_t Zaciatok = DajX() + FDx;
+  std::int32_t K = 1;
+  for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2, ++K) {
+    if ((FMisionari & Clen) != 0) {
+      Plocha->Draw(Zaciatok + 54 * K, DajY() + FDy, FObrMisionar.get());
+    }
+  }
+  K = 1;
+  for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2, ++K) {
+    if ((FLudozruti & Clen) != 0) {
+      Plocha->Draw(Zaciatok + 54 * K - 20, DajY() + FDy + 42, FObrLudozrut.get());
+    }
+  }
+}

@@ -1,0 +1,48 @@
+// A bank of the missionaries game: the figures standing on it, drawn in fixed places beside
+// its mooring point, and the boat moored at it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Breh.h"
+#include "Graphics.h"
+#include "MisionariLodka.h"
+
+class TMisionariBreh : public TBreh {
+ public:
+  // Raises EResNotFound when a picture is missing; what was loaded is freed again.
+  TMisionariBreh(std::int32_t X, std::int32_t Y, std::int32_t Misionari, std::int32_t Ludozruti,
+                 std::int32_t Dx, std::int32_t Dy, TLodka* Lodka);
+  ~TMisionariBreh() override;
+
+  void NastavLodku(TLodka* Lodka) { FLodka = Lodka; }
+  TLodka* DajLodku() const { return FLodka; }
+  std::int32_t PocetMisionarov() const { return PocetClenov(FMisionari); }
+  std::int32_t PocetLudozrutov() const { return PocetClenov(FLudozruti); }
+
+  // Board the members Kto into the moored boat while it holds fewer than two; a negative Kto
+  // stands for the lowest member of that kind on this bank. A refused boarding changes
+  // nothing.
+  void NalodMisionara(std::int32_t Kto);
+  void NalodLudozruta(std::int32_t Kto);
+  // Puts everyone aboard the moored boat ashore here; returns their crew word, 0 for nobody.
+  std::int32_t Vylod();
+  // True when cannibals outnumber the missionaries standing here, at least one of whom is here.
+  bool Presila() const;
+
+  // Missionary k at (X + Dx + 54k, Y + Dy), cannibal k 20 left of that and 42 lower.
+  void Nakresli(TPlatno* Platno) override;
+
+ protected:
+  std::int32_t FMisionari;
+  std::int32_t FLudozruti;
+  std::int32_t FDx;
+  std::int32_t FDy;
+  TLodka* FLodka;  // the moored boat, always a TMisionariLodka; not owned
+  std::unique_ptr<TBitmap> FObrMisionar;
+  std::unique_ptr<TBitmap> FObrLudozrut;
+
+ private:
+  TMisionariLodka* Lodka() const;
+};

@@ -1,0 +1,99 @@
+#include "MisionariLodka.h"
+
+#include "Platno.h"
+
+std::int32_t PocetClenov(std::int32_t Mnozina) {
+  std::int32_t Pocet = 0;
+  while (Mnozina > 0) {
+    Pocet += Mnozina % 2;
+    Mnozina /= 2;
+  }
+  return Pocet;
+}
+
+std::int32_t NajnizsiClen(std::int32_t Mnozina) {
+  if (Mnozina <= 0) {
+    return 0;
+  }
+  std::int32_t Sonda = 1;
+  while (Mnozina % 2 == 0) {
+    Mnozina /= 2;
+    Sonda *= 2;
+  }
+  return Sonda;
+}
+
+std::unique_ptr<TBitmap> NacitajPriehladny(const char* Meno) {
+  auto Obrazok = std::make_unique<TBitmap>();
+  Obrazok->LoadFromResourceName(HInstance, Meno);
+  Obrazok->SetTransparent(true);
+  return Obrazok;
+}
+
+TMisionariLodka::TMisionariLodka(std::int32_t X, std::int32_t Y, std::int32_t Kapacita)
+    : TLodka(X, Y), FKapacita(Kapacita) {
+  FObrLodka = NacitajPriehladny("lodka");
+  FObrMisionar = NacitajPriehladny("misionar");
+  FObrLudozrut = NacitajPriehladny("ludozrut");
+}
+
+TMisionariLodka::~TMisionariLodka() {
+  FObrLodka.reset();
+  FObrMisionar.reset();
+  FObrLudozrut.reset();
+}
+
+std::int32_t TMisionariLodka::Pocet() const {
+  return PocetClenov(FMisionari) + PocetClenov(FLudozruti);
+}
+
+std::int32_t TMisionariLodka::Prevaha() const {
+  return PocetClenov(FMisionari) - PocetClenov(FLudozruti);
+}
+
+void TMisionariLodka::PridajMisionara(std::int32_t Kto) {
+  if (Pocet() < FKapacita) {
+    FMisionari += Kto;
+  }
+}
+
+void TMisionariLodka::PridajLudozruta(std::int32_t Kto) {
+  if (Pocet() < FKapacita) {
+    FLudozruti += Kto;
+  }
+}
+
+std::int32_t TMisionariLodka::VezmiMisionarov() {
+  std::int32_t Kto = FMisionari;
+  FMisionari = 0;
+  return Kto;
+}
+
+std::int32_t TMisionariLodka::VezmiLudozrutov() {
+  std::int32_t Kto = FLudozruti;
+  FLudozruti = 0;
+  return Kto;
+}
+
+void TMisionariLodka::Nakresli(TPlatno* Platno) {
+  TCanvas* Plocha = Platno->DajPlatno();
+  const std::int32_t X = DajX();
+  const std::int32_t Y = DajY();
+  const std::int32_t Sedadlo1 = X + 12;
+  const std::int32_t Sedadlo2 = X + 42;
+  Plocha->Draw(X, Y, FObrLodka.get());
+  bool Prvy = true;
+  for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2) {
+    if ((FLudozruti & Clen) != 0) {
+      Plocha->Draw(Prvy ? Sedadlo1 : Sedadlo2, Y - 48, FObrLudozrut.get());
+      Prvy = false;
+    }
+  }
+  Prvy = true;
+  for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2) {
+    if ((FMisionari & Clen) != 0) {
+      Plocha->Draw(Prvy ? Sedadlo2 : Sedadlo1, Y - 48, FObrMisionar.get());
+      Prvy = false;
+    }
+  }
+}

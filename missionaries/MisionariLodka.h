@@ -1,0 +1,50 @@
+// The missionaries' boat: carries missionaries and cannibals as two crew sets and draws them
+// in its two seats.
+//
+// A crew set holds up to three members of one kind, numbered 1, 2, 3 and carried as the bit
+// values 1, 2, 4; a crew word is missionaries * 256 + cannibals.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Graphics.h"
+#include "Lodka.h"
+
+// The number of members in a crew set.
+std::int32_t PocetClenov(std::int32_t Mnozina);
+// The value of the lowest member of a non-empty crew set; 0 for an empty one.
+std::int32_t NajnizsiClen(std::int32_t Mnozina);
+
+class TMisionariLodka : public TLodka {
+ public:
+  // Raises EResNotFound when a picture is missing; what was loaded is freed again.
+  TMisionariLodka(std::int32_t X, std::int32_t Y, std::int32_t Kapacita);
+  ~TMisionariLodka() override;
+
+  std::int32_t Pocet() const;
+  std::int32_t Prevaha() const;
+  std::int32_t DajPosadku() const { return FMisionari * 256 + FLudozruti; }
+
+  // Add the members Kto while fewer than the capacity are aboard.
+  void PridajMisionara(std::int32_t Kto);
+  void PridajLudozruta(std::int32_t Kto);
+  // Hand over everyone of one kind, leaving none of it aboard.
+  std::int32_t VezmiMisionarov();
+  std::int32_t VezmiLudozrutov();
+
+  // The boat, then the first cannibal at seat 1 and the first missionary at seat 2, a second
+  // one of the same kind at the other seat.
+  void Nakresli(TPlatno* Platno) override;
+
+ protected:
+  std::int32_t FLudozruti = 0;
+  std::int32_t FMisionari = 0;
+  std::int32_t FKapacita;
+  std::unique_ptr<TBitmap> FObrLodka;
+  std::unique_ptr<TBitmap> FObrMisionar;
+  std::unique_ptr<TBitmap> FObrLudozrut;
+};
+
+// A bitmap loaded from the program's resources and made transparent.
+std::unique_ptr<TBitmap> NacitajPriehladny(const char* Meno);
