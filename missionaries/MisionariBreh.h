@@ -20,6 +20,8 @@ class TMisionariBreh : public TBreh {
   TLodka* DajLodku() const { return FLodka; }
   std::int32_t PocetMisionarov() const { return PocetClenov(FMisionari); }
   std::int32_t PocetLudozrutov() const { return PocetClenov(FLudozruti); }
+  // The crew word of the figures standing here.
+  std::int32_t DajPosadku() const { return FMisionari * 256 + FLudozruti; }
 
   // Board the members Kto into the moored boat while it holds fewer than two; a negative Kto
   // stands for the lowest member of that kind on this bank. A refused boarding changes

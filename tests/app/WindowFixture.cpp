@@ -1,0 +1,85 @@
+#include "WindowFixture.h"
+
+#include <sstream>
+
+#include "SysUtils.h"
+
+void WindowTest::SetUp() {
+  Application.InitializeHeadless();
+  Application.CreateForm(Form1);
+  ASSERT_NE(Form1, nullptr);
+  Application.Activate(Form1);
+}
+
+void WindowTest::TearDown() {
+  if (Application.MainForm() != nullptr) {
+    Form1->Close();
+  }
+  Hra.reset();
+  Application.InitializeHeadless();
+  Form1 = nullptr;
+}
+
+void WindowTest::Click(TImage* Control) {
+  for (int Y = Control->Top(); Y < Control->Top() + Control->Height(); ++Y) {
+    for (int X = Control->Left(); X < Control->Left() + Control->Width(); ++X) {
+      if (Form1->ControlAt(X, Y) == Control) {
+        ClickAt(X, Y);
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << Control->Name() << " receives no clicks";
+}
+
+std::vector<std::int32_t> WindowTest::Posadky() const {
+  return {Lavy()->DajPosadku(), Pravy()->DajPosadku(), Lodka()->DajPosadku()};
+}
+
+std::vector<TImage*> FigureHotspots(bool Lavy) {
+  return Lavy ? std::vector{Form1->M1L, Form1->M2L, Form1->M3L, Form1->L1L, Form1->L2L, Form1->L3L}
+              : std::vector{Form1->M1R, Form1->M2R, Form1->M3R, Form1->L1R, Form1->L2R, Form1->L3R};
+}
+
+std::vector<std::string> WindowTest::VisibleFigures() const {
+  std::vector<std::string> Names;
+  for (bool Left : {true, false}) {
+    for (TImage* Hotspot : FigureHotspots(Left)) {
+      if (Hotspot->Visible()) {
+        Names.push_back(Hotspot->Name());
+      }
+    }
+  }
+  return Names;
+}
+
+std::string WindowTest::InvariantFault() const {
+  std::ostringstream Fault;
+  auto Sets = Posadky();
+  for (int Kind = 0; Kind < 2; ++Kind) {
+    auto Part = [Kind](std::int32_t Word) { return Kind == 0 ? Word / 256 : Word % 256; };
+    std::int32_t L = Part(Sets[0]), R = Part(Sets[1]), B = Part(Sets[2]);
+    if ((L & R) != 0 || (L & B) != 0 || (R & B) != 0 || (L | R | B) != 7) {
+      Fault << (Kind == 0 ? "missionaries" : "cannibals") << " sets " << L << "/" << R << "/" << B
+            << " do not share out members 1 to 3; ";
+    }
+  }
+  for (bool Left : {true, false}) {
+    std::int32_t Word = Left ? Sets[0] : Sets[1];
+    auto Hotspots = FigureHotspots(Left);
+    for (int I = 0; I < 6; ++I) {
+      std::int32_t Set = I < 3 ? Word / 256 : Word % 256;
+      bool Stands = (Set & (1 << (I % 3))) != 0;
+      if (Hotspots[I]->Visible() != Stands) {
+        Fault << Hotspots[I]->Name() << (Stands ? " hidden" : " visible") << "; ";
+      }
+    }
+  }
+  TBreh* Moored = Lavy()->DajLodku() != nullptr ? Hra->DajLavyBreh() : Hra->DajPravyBreh();
+  if ((Lavy()->DajLodku() != nullptr) == (Pravy()->DajLodku() != nullptr)) {
+    Fault << "both or neither bank holds the boat; ";
+  } else if (Lodka()->DajX() != Moored->DajX() || Lodka()->DajY() != Moored->DajY()) {
+    Fault << "the boat is not at its bank's mooring point; ";
+  }
+  return Fault.str();
+}

@@ -1,0 +1,22 @@
+// Running a test with some of the program's resources taken away.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "Resources.h"
+
+// While it lives, HInstance holds every resource of the program but the named ones.
+class TWithoutResources {
+ public:
+  explicit TWithoutResources(std::initializer_list<std::string_view> Names);
+  ~TWithoutResources();
+  TWithoutResources(const TWithoutResources&) = delete;
+  TWithoutResources& operator=(const TWithoutResources&) = delete;
+
+ private:
+  THandle FSaved;
+  std::vector<TResourceEntry> FEntries;
+  TResourceModule FModule;
+};
