@@ -88,10 +88,11 @@ TEST_F(FirstBoardTest, ShowsTheSixFiguresAndTheEmptyBoatOnTheLeftBank) {
   }
   TCanvas& Board = Form1->Image1->Canvas();
   for (int X : {134, 188, 242}) {
-    EXPECT_EQ(SpriteMismatch(Board, Misionar, Pozadie, X, 280, 0, 42), "") << X;
+    EXPECT_EQ(SpriteMismatch(Board, Misionar, Pozadie, X, 280, {.Bottom = 42}), "") << X;
   }
   for (int X : {114, 168, 222}) {
-    EXPECT_EQ(SpriteMismatch(Board, Ludozrut, Pozadie, X, 322), "") << X;
+    // Below the missionaries' feet, which the cannibals partly stand in front of.
+    EXPECT_EQ(SpriteMismatch(Board, Ludozrut, Pozadie, X, 322, {.Top = 34}), "") << X;
   }
   EXPECT_EQ(SpriteMismatch(Board, Lodka, Pozadie, 160, 230), "");
   EXPECT_EQ(BackgroundMismatch(Board, Pozadie, 300, 90, 200, 130), "") << "the right bank";

@@ -170,16 +170,18 @@ TEST_F(GameTest, BoatDrawsItsPassengersInTheirSeats) {
     Lodka->FMisionari = C.M;
     Lodka->FLudozruti = C.L;
     Hra->Nakresli();
-    EXPECT_EQ(SpriteMismatch(Board, Obrazok, Pozadie, X, Y, 29), "") << C.M << "/" << C.L;
+    EXPECT_EQ(SpriteMismatch(Board, Obrazok, Pozadie, X, Y, {.Top = 29}), "") << C.M << "/" << C.L;
     int SeatX[] = {X + 12, X + 42};
     TSeat Seats[] = {C.Seat1, C.Seat2};
     for (int S = 0; S < 2; ++S) {
-      // The rows above the boat show the figure in that seat, or the river.
+      // The rows above the boat show the figure in that seat, or the river. Two missionaries
+      // overlap by nine columns, so seat 2 is judged right of that.
+      const int Skip = S == 1 ? 9 : 0;
       std::string Mismatch =
-          Seats[S] == Empty ? BackgroundMismatch(Board, Pozadie, SeatX[S], Y - 48, 30, 48)
-          : Seats[S] == Cannibal
-              ? SpriteMismatch(Board, Ludozrut, Pozadie, SeatX[S], Y - 48, 0, 48)
-              : SpriteMismatch(Board, Misionar, Pozadie, SeatX[S], Y - 48, 0, 48);
+          Seats[S] == Empty
+              ? BackgroundMismatch(Board, Pozadie, SeatX[S] + Skip, Y - 48, 30 - Skip, 48)
+              : SpriteMismatch(Board, Seats[S] == Cannibal ? Ludozrut : Misionar, Pozadie, SeatX[S],
+                               Y - 48, {.Top = 0, .Bottom = 48, .Left = Skip, .Right = 30});
       EXPECT_EQ(Mismatch, "") << "seat " << S + 1 << " with " << C.M << "/" << C.L;
     }
   }

@@ -9,18 +9,7 @@
 
 #include "BoardForm.h"
 #include "Misionari.h"
-
-struct TOpenBreh : TMisionariBreh {
-  using TMisionariBreh::FLudozruti;
-  using TMisionariBreh::FMisionari;
-  using TMisionariBreh::TMisionariBreh;
-};
-
-struct TOpenLodka : TMisionariLodka {
-  using TMisionariLodka::FLudozruti;
-  using TMisionariLodka::FMisionari;
-  using TMisionariLodka::TMisionariLodka;
-};
+#include "OpenModel.h"
 
 // Everything a move may change, as crew sets.
 struct TStav {

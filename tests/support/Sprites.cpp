@@ -14,14 +14,13 @@ std::string Describe(int X, int Y, TColor Seen, TColor Wanted) {
 }  // namespace
 
 std::string SpriteMismatch(TCanvas& Board, const TBitmap& Sprite, TBitmap& Background, int X, int Y,
-                           int First, int Last) {
+                           TPart Part) {
   auto& Picture = const_cast<TBitmap&>(Sprite).Canvas();
   const TColor Key = Picture.Pixel(0, Sprite.Height() - 1);
-  if (Last < 0) {
-    Last = Sprite.Height();
-  }
-  for (int Row = First; Row < Last; ++Row) {
-    for (int Column = 0; Column < Sprite.Width(); ++Column) {
+  const int Bottom = Part.Bottom < 0 ? Sprite.Height() : Part.Bottom;
+  const int Right = Part.Right < 0 ? Sprite.Width() : Part.Right;
+  for (int Row = Part.Top; Row < Bottom; ++Row) {
+    for (int Column = Part.Left; Column < Right; ++Column) {
       TColor Own = Picture.Pixel(Column, Row);
       TColor Wanted = Sprite.Transparent() && Own == Key
                           ? Background.Canvas().Pixel(X + Column - 1, Y + Row - 1)
