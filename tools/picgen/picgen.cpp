@@ -1,0 +1,122 @@
+// Writes every picture of the game as a 24-bit BMP into the directory given on the command line.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pictures.h"
+#include "raster.h"
+
+namespace {
+
+using picgen::Image;
+using picgen::kWhite;
+
+struct Box {
+  int x0, y0, x1, y1;  // inclusive
+};
+
+struct Picture {
+  const char* name;
+  int w, h;
+  bool transparent;
+  std::function<Image()> paint;
+  // Where the figure's non-white pixels must span exactly, if the game relies on it.
+  std::optional<Box> frame = std::nullopt;
+};
+
+// The game keys out every pixel equal to the bottom-left one, so that pixel must be white and
+// every white pixel must belong to the surround (white reachable from the picture's edge).
+std::string CheckTransparent(const Image& img) {
+  const int w = img.width(), h = img.height();
+  if (!(img.Get(0, h - 1) == kWhite)) return "bottom-left pixel is not white";
+  std::vector<char> seen(static_cast<size_t>(w) * h, 0);
+  std::vector<std::pair<int, int>> stack;
+  for (int x = 0; x < w; ++x) stack.insert(stack.end(), {{x, 0}, {x, h - 1}});
+  for (int y = 0; y < h; ++y) stack.insert(stack.end(), {{0, y}, {w - 1, y}});
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    if (!img.Inside(x, y) || seen[static_cast<size_t>(y) * w + x] || !(img.Get(x, y) == kWhite)) {
+      continue;
+    }
+    seen[static_cast<size_t>(y) * w + x] = 1;
+    stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (img.Get(x, y) == kWhite && !seen[static_cast<size_t>(y) * w + x]) {
+        return "white pixel inside the figure at " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+
+std::string CheckFrame(const Image& img, Box want) {
+  Box got{img.width(), img.height(), -1, -1};
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (img.Get(x, y) == kWhite) continue;
+      got = {std::min(got.x0, x), std::min(got.y0, y), std::max(got.x1, x), std::max(got.y1, y)};
+    }
+  }
+  if (got.x0 == want.x0 && got.y0 == want.y0 && got.x1 == want.x1 && got.y1 == want.y1) return "";
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "figure spans x %d..%d, y %d..%d instead of x %d..%d, y %d..%d",
+                got.x0, got.x1, got.y0, got.y1, want.x0, want.x1, want.y0, want.y1);
+  return buf;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    return 2;
+  }
+  const std::vector<std::string> layout = picgen::CheckLayout();
+  for (const std::string& e : layout) std::fprintf(stderr, "picgen: layout: %s\n", e.c_str());
+  if (!layout.empty()) return 1;
+
+  const std::vector<Picture> pictures = {
+      {"POZADIE", 640, 480, false, picgen::Background},
+      {"LODKA", 91, 41, true, picgen::Boat},
+      {"MISIONAR", 39, 76, true, picgen::Missionary},
+      {"LUDOZRUT", 30, 75, true, picgen::Cannibal},
+      {"KARTICKA0", 20, 40, false, [] { return picgen::Card(0); }},
+      {"KARTICKA1", 20, 40, false, [] { return picgen::Card(1); }},
+      {"KARTICKA2", 21, 40, false, [] { return picgen::Card(2); }},
+      {"KARTICKA3", 21, 40, false, [] { return picgen::Card(3); }},
+      {"KARTICKA4", 21, 40, false, [] { return picgen::Card(4); }},
+      {"VLK", 81, 79, true, picgen::Wolf, Box{1, 24, 79, 78}},
+      {"KOZA", 81, 79, true, picgen::Goat, Box{0, 0, 80, 78}},
+      {"KAPUSTA", 81, 79, true, picgen::Cabbage, Box{26, 53, 54, 78}},
+      {"ZNOVU", 66, 33, true, picgen::RestartButton},
+      {"UNDO", 40, 36, true, picgen::UndoArrow},
+      {"KOTVA", 50, 40, true, picgen::Anchor},
+      {"MAINICON", 32, 32, true, picgen::MainIcon},
+  };
+  const std::string dir = argv[1];
+  for (const Picture& p : pictures) {
+    const Image img = p.paint();
+    if (img.width() != p.w || img.height() != p.h) {
+      std::fprintf(stderr, "picgen: %s has size %dx%d\n", p.name, img.width(), img.height());
+      return 1;
+    }
+    std::string problem = p.transparent ? CheckTransparent(img) : "";
+    if (problem.empty() && p.frame) problem = CheckFrame(img, *p.frame);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "picgen: %s: %s\n", p.name, problem.c_str());
+      return 1;
+    }
+    const std::string path = dir + "/" + p.name + ".bmp";
+    if (!picgen::WriteBmp(img, path)) {
+      std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
