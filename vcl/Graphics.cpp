@@ -232,6 +232,12 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes, std::string_vie
   Changed();
 }
 
+void TBitmap::SaveToFile(const std::string& Path) const {
+  if (!FSurface || SDL_SaveBMP(FSurface.get(), Path.c_str()) != 0) {
+    throw Exception("Cannot write " + Path + ": " + (FSurface ? SDL_GetError() : "no picture"));
+  }
+}
+
 TCanvas& TBitmap::Canvas() {
   if (!FCanvas) {
     FCanvas = std::make_unique<TCanvas>(*this);

@@ -121,6 +121,8 @@ class TBitmap : public TGraphic {
   void LoadFromResourceName(THandle Instance, std::string_view Name);
   // Raises EInvalidGraphic when Bytes are not a BMP picture.
   void LoadFromBytes(std::span<const std::uint8_t> Bytes, std::string_view What);
+  // Writes the picture as a BMP file; raises Exception when it cannot.
+  void SaveToFile(const std::string& Path) const;
 
   TCanvas& Canvas();
   void DrawOn(SDL_Surface* Target, int X, int Y) const override;

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Plays a shortest solution in the real window with mouse clicks and reads the final title.
+# Usage: solution.sh GAME WMCLOSE PLAN_CLICKS
+set -uo pipefail
+source "$(dirname "$0")/xsession.sh"
+GAME=$1 WMCLOSE=$2 PLAN=$3
+
+start_display
+"$PLAN" solution >"$WORK/plan" || fail "no plan"
+expected=$(tail -n1 "$WORK/plan")
+[ "$expected" = "!!! ÚSPEŠNÝ PREVOZ !!!" ] || fail "the headless game ended with '$expected'"
+start_program "$GAME"
+wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
+clicks=0
+while read -r x y; do
+  xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+  clicks=$((clicks + 1))
+done < <(head -n -1 "$WORK/plan")
+wait_for_title "$expected"
+close_and_expect_success "$WMCLOSE"
+echo "solution: $clicks clicks, title '$expected'"

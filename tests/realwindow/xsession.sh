@@ -1,0 +1,64 @@
+# Sourced by the real-window tests: a private Xvfb display, a program on it, and cleanup.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Starts Xvfb on a display number it picks itself, so parallel tests never collide.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$WORK/display" ]; then
+      export DISPLAY=":$(head -n1 "$WORK/display")"
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    fi
+    sleep 0.1
+  done
+  fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+}
+
+# Starts a program and waits for its window; sets APP_PID and WINDOW.
+start_program() {
+  "$@" >"$WORK/program.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --pid "$APP_PID" 2>/dev/null | head -n1) ||
+    fail "no window appeared: $(cat "$WORK/program.log")"
+  [ -n "$WINDOW" ] || fail "no window appeared"
+}
+
+# Waits until the window's title is the given text.
+wait_for_title() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowname "$WINDOW")" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "title is '$(xdotool getwindowname "$WINDOW")', expected '$1'"
+}
+
+# Writes the window's client area, as the screen shows it, to a file.
+screenshot() {
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
+
+# Closes the window through the window manager's protocol and expects a clean exit.
+close_and_expect_success() {
+  "$1" "$WINDOW"
+  local status=0
+  timeout 10 tail --pid="$APP_PID" -f /dev/null || fail "the program did not end"
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$WORK/program.log")"
+}
