@@ -1,5 +1,7 @@
 #include "VKK.h"
 
+#include "VKKBreh.h"
+
 TVKK::TVKK(std::unique_ptr<TBreh> LavyBreh, std::unique_ptr<TBreh> PravyBreh,
            std::unique_ptr<TLodka> Lodka)
     : FLavyBreh(std::move(LavyBreh)), FPravyBreh(std::move(PravyBreh)), FLodka(std::move(Lodka)) {
@@ -18,6 +20,14 @@ TVKK::~TVKK() {
 
 void TVKK::PresunLodku(TBreh* Breh) {
   FLodka->NastavPolohu(Breh->DajX(), Breh->DajY());
+  if (auto* VKKBreh = dynamic_cast<TVKKBreh*>(Breh)) {
+    if (Breh == FLavyBreh.get()) {
+      VKKBreh->NastavLodku(FLodka.get());
+    }
+    if (Breh == FPravyBreh.get()) {
+      VKKBreh->NastavLodku(FLodka.get());
+    }
+  }
   Nakresli();
 }
 

@@ -24,7 +24,8 @@ class TVKK : public TPlatno {
   void NastavKoniec(bool Koniec) { FKoniec = Koniec; }
   bool JeKoniec() const { return FKoniec; }
 
-  // Moors the boat at Breh: it jumps to the bank's point, and the board is painted anew.
+  // Moors the boat at Breh: it jumps to the bank's point, a TVKKBreh that is one of the
+  // scene's banks learns that the boat is moored there, and the board is painted anew.
   virtual void PresunLodku(TBreh* Breh);
   // Carries the boat from Odkial, where it is moored, to Kam.
   virtual void Prevez(TBreh* Odkial, TBreh* Kam);

@@ -1,0 +1,80 @@
+#include "VKKBreh.h"
+
+#include "SysUtils.h"
+#include "VKKLodka.h"
+
+TVKKBreh::TVKKBreh(std::int32_t X, std::int32_t Y, std::int32_t Dx, std::int32_t Dy,
+                   const std::vector<TNaklad*>& Naklad)
+    : TBreh(X, Y), FDx(Dx), FDy(Dy) {
+  for (TNaklad* Kus : Naklad) {
+    Uloz(Kus);
+  }
+}
+
+void TVKKBreh::Nalod(TNaklad* Naklad) {
+  if (FLodka == nullptr || Naklad == nullptr) {
+    return;
+  }
+  auto* Lodka = As<TVKKLodka>(FLodka);
+  if (Lodka->DajNaklad() != nullptr) {
+    return;
+  }
+  for (TNaklad** Miesto : {&FVlk, &FKoza, &FKapusta}) {
+    if (*Miesto == Naklad) {
+      *Miesto = nullptr;
+      Lodka->PridajNaklad(Naklad);
+      return;
+    }
+  }
+}
+
+void TVKKBreh::Vylod() {
+  if (FLodka == nullptr) {
+    return;
+  }
+  Uloz(As<TVKKLodka>(FLodka)->VezmiNaklad());
+}
+
+void TVKKBreh::Uloz(TNaklad* Naklad) {
+  if (dynamic_cast<TVlk*>(Naklad) != nullptr) {
+    FVlk = Naklad;
+  }
+  if (dynamic_cast<TKoza*>(Naklad) != nullptr) {
+    FKoza = Naklad;
+  }
+  if (dynamic_cast<TKapusta*>(Naklad) != nullptr) {
+    FKapusta = Naklad;
+  }
+}
+
+std::int32_t TVKKBreh::Zozer() {
+  std::int32_t Vysledok = 0;
+  if (FVlk == nullptr && FKoza != nullptr && FKapusta != nullptr) {
+    FKapusta = nullptr;
+    Vysledok = kKozaZozralaKapustu;
+  }
+  if (FVlk != nullptr && FKoza != nullptr && FKapusta == nullptr) {
+    FKoza = nullptr;
+    Vysledok = kVlkZozralKozu;
+  }
+  return Vysledok;
+}
+
+bool TVKKBreh::Kompletny() const {
+  return FVlk != nullptr && FKoza != nullptr && FKapusta != nullptr;
+}
+
+void TVKKBreh::Nakresli(TPlatno* Platno) {
+  if (FLodka != nullptr) {
+    FLodka->Nakresli(Platno);
+  }
+  if (FVlk != nullptr) {
+    FVlk->Nakresli(Platno, FX + FDx, FY + FDy);
+  }
+  if (FKoza != nullptr) {
+    FKoza->Nakresli(Platno, FX + FDx + 80, FY + FDy);
+  }
+  if (FKapusta != nullptr) {
+    FKapusta->Nakresli(Platno, FX + FDx + 40, FY + FDy + 20);
+  }
+}
