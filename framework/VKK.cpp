@@ -1,6 +1,8 @@
 #include "VKK.h"
 
+#include "SysUtils.h"
 #include "VKKBreh.h"
+#include "VKKCasovac.h"
 
 TVKK::TVKK(std::unique_ptr<TBreh> LavyBreh, std::unique_ptr<TBreh> PravyBreh,
            std::unique_ptr<TLodka> Lodka)
@@ -12,10 +14,22 @@ TVKK::TVKK(std::unique_ptr<TBreh> LavyBreh, std::unique_ptr<TBreh> PravyBreh,
 }
 
 TVKK::~TVKK() {
+  // The animator goes first, so that no tick reaches the scene or its parts once they go.
+  FCasovac.reset();
   FPozadie.reset();
   FLavyBreh.reset();
   FPravyBreh.reset();
   FLodka.reset();
+}
+
+bool TVKK::PrebiehaPrevoz() const {
+  return FCasovac != nullptr && FCasovac->Bezi();
+}
+
+void TVKK::UvolniCasovac(const TVKKCasovac* Casovac) {
+  if (Casovac == FCasovac.get()) {
+    FCasovac.reset();
+  }
 }
 
 void TVKK::PresunLodku(TBreh* Breh) {
@@ -31,7 +45,21 @@ void TVKK::PresunLodku(TBreh* Breh) {
   Nakresli();
 }
 
-void TVKK::Prevez(TBreh*, TBreh*) {}
+void TVKK::Prevez(TBreh* Odkial, TBreh* Kam) {
+  // A second animator would take the shared timer over and leave this crossing unfinished,
+  // with the boat moored nowhere.
+  if (PrebiehaPrevoz()) {
+    return;
+  }
+  FCasovac = TCasovac::Vytvor<TVKKCasovac>();
+  if (FCasovac->DajTimer() == nullptr) {
+    FCasovac.reset();
+    return;
+  }
+  FCasovac->Priprav(this, As<TVKKBreh>(Odkial), As<TVKKBreh>(Kam), 30);
+  FCasovac->NastavInterval(50);
+  FCasovac->Spusti();
+}
 
 void TVKK::Nakresli() {
   if (FPlatno == nullptr) {

@@ -9,6 +9,8 @@
 #include "Lodka.h"
 #include "Platno.h"
 
+class TVKKCasovac;
+
 class TVKK : public TPlatno {
  public:
   // Binds to the main window's first picture control and takes ownership of the banks and
@@ -23,11 +25,19 @@ class TVKK : public TPlatno {
   TLodka* DajLodku() const { return FLodka.get(); }
   void NastavKoniec(bool Koniec) { FKoniec = Koniec; }
   bool JeKoniec() const { return FKoniec; }
+  // True while a crossing that Prevez started has steps to go; false once it is done or an
+  // error stopped it.
+  bool PrebiehaPrevoz() const;
+  // Frees Casovac when it is this scene's animator, whose crossing is over.
+  void UvolniCasovac(const TVKKCasovac* Casovac);
 
   // Moors the boat at Breh: it jumps to the bank's point, a TVKKBreh that is one of the
   // scene's banks learns that the boat is moored there, and the board is painted anew.
   virtual void PresunLodku(TBreh* Breh);
-  // Carries the boat from Odkial, where it is moored, to Kam.
+  // Carries the boat from Odkial, where it is moored, to Kam: starts an animated crossing of
+  // 30 steps of 50 ms on the main window's first timer and returns at once. Refused while a
+  // crossing runs, and without a timer, since nothing could drive it; the boat then stays
+  // moored at Odkial. Raises EInvalidCast when a bank is not a TVKKBreh.
   virtual void Prevez(TBreh* Odkial, TBreh* Kam);
   // Paints the whole board: background at (1, 1), right bank, left bank, boat.
   virtual void Nakresli();
@@ -36,6 +46,8 @@ class TVKK : public TPlatno {
   std::unique_ptr<TBreh> FLavyBreh;
   std::unique_ptr<TBreh> FPravyBreh;
   std::unique_ptr<TLodka> FLodka;
+  // The running crossing's animator; freed when the crossing is done or the scene goes.
+  std::unique_ptr<TVKKCasovac> FCasovac;
   std::unique_ptr<TBitmap> FPozadie;
   bool FKoniec = false;
 };

@@ -1,0 +1,74 @@
+#include "VKKCasovac.h"
+
+#include "SysUtils.h"
+#include "VKK.h"
+
+namespace {
+
+// Red text without a box, 24 pixels high, near the bottom of the board. The canvas keeps
+// these settings.
+void NapisSpravu(TPlatno* Platno, const char* Sprava) {
+  TCanvas* Plocha = Platno->DajPlatno();
+  if (Plocha == nullptr) {
+    return;
+  }
+  Plocha->Brush.Style = bsClear;
+  Plocha->Font.Color = clRed;
+  Plocha->Font.Height = 24;
+  Plocha->TextOut(40, Platno->DajVysku() - 36, Sprava);
+}
+
+}  // namespace
+
+void TVKKCasovac::Priprav(TPlatno* Scena, TVKKBreh* Odkial, TVKKBreh* Kam, std::int32_t Krokov) {
+  FScena = Scena;
+  As<TVKK>(FScena)->DajLodku()->NastavTrasu(Odkial, Kam, Krokov);
+  Odkial->NastavLodku(nullptr);
+  Kam->NastavLodku(nullptr);
+  FKrokov = Krokov;
+}
+
+void TVKKCasovac::Inicializuj() {
+  FKrok = 1;
+}
+
+bool TVKKCasovac::Pokracovat() {
+  return FKrok <= FKrokov;
+}
+
+void TVKKCasovac::Krok() {
+  auto* Scena = As<TVKK>(FScena);
+  TLodka* Lodka = Scena->DajLodku();
+  Lodka->Posun();
+  if (FKrok == 2) {
+    FVysledok = As<TVKKBreh>(Lodka->DajOdkial())->Zozer();
+  }
+  Scena->Nakresli();
+  NapisZozratie();
+  ++FKrok;
+}
+
+void TVKKCasovac::Dokonci() {
+  auto* Scena = As<TVKK>(FScena);
+  TBreh* Kam = Scena->DajLodku()->DajKam();
+  Scena->PresunLodku(Kam);
+  As<TVKKBreh>(Kam)->Vylod();
+  Scena->Nakresli();
+  if (As<TVKKBreh>(Scena->DajLavyBreh())->Kompletny()) {
+    NapisSpravu(Scena, kUspech);
+    Scena->NastavKoniec(true);
+  }
+  if (FVysledok < 0) {
+    NapisZozratie();
+    Scena->NastavKoniec(true);
+  }
+  Scena->UvolniCasovac(this);
+}
+
+void TVKKCasovac::NapisZozratie() {
+  if (FVysledok == TVKKBreh::kKozaZozralaKapustu) {
+    NapisSpravu(FScena, kKozaZozralaKapustu);
+  } else if (FVysledok == TVKKBreh::kVlkZozralKozu) {
+    NapisSpravu(FScena, kVlkZozralKozu);
+  }
+}
