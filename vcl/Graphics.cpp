@@ -26,6 +26,36 @@ void TGraphic::Changed() {
   }
 }
 
+namespace {
+
+// Asks fontconfig for the file of the face that best matches Family. A configuration of its
+// own, released again, leaves no library-wide state behind.
+bool FindFace(const std::string& Family, std::string& Path, int& Index) {
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> Config(FcInitLoadConfigAndFonts(),
+                                                               &FcConfigDestroy);
+  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Pattern(FcPatternCreate(),
+                                                                  &FcPatternDestroy);
+  if (!Config || !Pattern) {
+    return false;
+  }
+  FcPatternAddString(Pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
+  FcConfigSubstitute(Config.get(), Pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(Pattern.get());
+  FcResult Result;
+  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Match(
+      FcFontMatch(Config.get(), Pattern.get(), &Result), &FcPatternDestroy);
+  FcChar8* File = nullptr;
+  if (!Match || FcPatternGetString(Match.get(), FC_FILE, 0, &File) != FcResultMatch) {
+    return false;
+  }
+  Index = 0;
+  FcPatternGetInteger(Match.get(), FC_INDEX, 0, &Index);
+  Path = reinterpret_cast<const char*>(File);
+  return true;
+}
+
+}  // namespace
+
 // The face a canvas writes with: found through fontconfig, opened with SDL_ttf at the size
 // that gives the font's Height, and kept while the canvas's font stays the same.
 class TCanvas::TFontHandle {
@@ -54,24 +84,11 @@ class TCanvas::TFontHandle {
  private:
   void Open() {
     std::string Family = FName.empty() ? "sans-serif" : FName;
-    FcPattern* Pattern = FcPatternCreate();
-    FcPatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
-    FcConfigSubstitute(nullptr, Pattern, FcMatchPattern);
-    FcDefaultSubstitute(Pattern);
-    FcResult Result;
-    FcPattern* Match = FcFontMatch(nullptr, Pattern, &Result);
-    FcPatternDestroy(Pattern);
-    FcChar8* File = nullptr;
+    std::string Path;
     int Index = 0;
-    if (Match == nullptr || FcPatternGetString(Match, FC_FILE, 0, &File) != FcResultMatch) {
-      if (Match != nullptr) {
-        FcPatternDestroy(Match);
-      }
+    if (!FindFace(Family, Path, Index)) {
       throw Exception("No font found for '" + Family + "'");
     }
-    FcPatternGetInteger(Match, FC_INDEX, 0, &Index);
-    std::string Path = reinterpret_cast<const char*>(File);
-    FcPatternDestroy(Match);
 
     // SDL_ttf sizes are points at 72 dpi, so a size is the characters' height in pixels.
     int Wanted = std::clamp(std::abs(FHeight), 1, 1000);

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (deps.sh build) or testing (deps.sh test) needs,
+# when any of them is missing.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
+          fonts-dejavu-core)
+if [ "${1:-build}" = test ]; then
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
+             clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
