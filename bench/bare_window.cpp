@@ -1,0 +1,29 @@
+// The floor the game's window is measured against: a bare SDL window of the same size with a
+// software surface, filled once, that waits for events until it is closed.
+#include <SDL.h>
+
+int main() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    return 1;
+  }
+  SDL_Window* Window = SDL_CreateWindow("bare", 0, 0, 634, 448, 0);
+  if (Window == nullptr) {
+    return 1;
+  }
+  SDL_Surface* Surface = SDL_GetWindowSurface(Window);
+  SDL_FillRect(Surface, nullptr, SDL_MapRGB(Surface->format, 90, 160, 220));
+  SDL_UpdateWindowSurface(Window);
+  SDL_Event Event;
+  while (SDL_WaitEvent(&Event) != 0) {
+    if (Event.type == SDL_QUIT) {
+      break;
+    }
+    if (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      SDL_UpdateWindowSurface(Window);
+    }
+  }
+  SDL_DestroyWindow(Window);
+  SDL_Quit();
+  return 0;
+}
