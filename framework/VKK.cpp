@@ -26,9 +26,16 @@ bool TVKK::PrebiehaPrevoz() const {
   return FCasovac != nullptr && FCasovac->Bezi();
 }
 
-void TVKK::UvolniCasovac(const TVKKCasovac* Casovac) {
+void TVKK::DokonciPrevoz(const TVKKCasovac* Casovac) {
   if (Casovac == FCasovac.get()) {
     FCasovac.reset();
+  }
+  OznamPrevoz();
+}
+
+void TVKK::OznamPrevoz() {
+  if (OnPrevoz) {
+    OnPrevoz(this);
   }
 }
 

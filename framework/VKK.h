@@ -28,8 +28,15 @@ class TVKK : public TPlatno {
   // True while a crossing that Prevez started has steps to go; false once it is done or an
   // error stopped it.
   bool PrebiehaPrevoz() const;
-  // Frees Casovac when it is this scene's animator, whose crossing is over.
-  void UvolniCasovac(const TVKKCasovac* Casovac);
+  // Ends the crossing that Casovac animated: frees Casovac when it is this scene's animator,
+  // then reports to OnPrevoz. Nothing may touch Casovac afterwards.
+  void DokonciPrevoz(const TVKKCasovac* Casovac);
+  // Reports the crossing's progress to OnPrevoz.
+  void OznamPrevoz();
+
+  // Called after each step of an animated crossing and once more when it is over, so that a
+  // window can follow the cargo. The handler must not free the scene.
+  TNotifyEvent OnPrevoz;
 
   // Moors the boat at Breh: it jumps to the bank's point, a TVKKBreh that is one of the
   // scene's banks learns that the boat is moored there, and the board is painted anew.

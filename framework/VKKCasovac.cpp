@@ -46,6 +46,7 @@ void TVKKCasovac::Krok() {
   Scena->Nakresli();
   NapisZozratie();
   ++FKrok;
+  Scena->OznamPrevoz();
 }
 
 void TVKKCasovac::Dokonci() {
@@ -62,7 +63,7 @@ void TVKKCasovac::Dokonci() {
     NapisZozratie();
     Scena->NastavKoniec(true);
   }
-  Scena->UvolniCasovac(this);
+  Scena->DokonciPrevoz(this);
 }
 
 void TVKKCasovac::NapisZozratie() {

@@ -1,7 +1,8 @@
 // The animator of one crossing of the wolf, goat and cabbage scene: moves the boat one step a
 // tick, judges the bank left behind on the second step, and at the end moors and unloads the
-// boat at the far bank, judges success and writes the outcome onto the board. When its
-// crossing is done it asks its scene to free it.
+// boat at the far bank, judges success and writes the outcome onto the board. Each step and
+// the end are reported to the scene's OnPrevoz; when its crossing is done it asks its scene
+// to free it.
 #pragma once
 
 #include <cstdint>

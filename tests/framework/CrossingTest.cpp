@@ -214,6 +214,30 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
   }
 }
 
+TEST_F(CrossingTest, SceneReportsEachStepAndTheEndOfTheCrossing) {
+  Build({&Koza, &Kapusta}, {}, true, &Vlk);
+  struct Report {
+    int Repaints;
+    bool Kapusta, VlkVpravo;
+    bool operator==(const Report&) const = default;
+  };
+  std::vector<Report> Reports;
+  Scena->OnPrevoz = [&](TObject* Sender) {
+    EXPECT_EQ(Sender, Scena.get());
+    Reports.push_back(
+        {Scena->Repaints, Lavy->DajKapustu() != nullptr, Pravy->DajVlka() != nullptr});
+  };
+  Scena->Prevez(Lavy, Pravy);
+  Application.AdvanceClock(1500);
+  std::vector<Report> Expected = {{1, true, false}};
+  for (int Tik = 2; Tik <= 30; ++Tik) {
+    Expected.push_back({Tik, false, false});
+  }
+  Expected.push_back({32, false, true});  // after unloading, with nothing running any more
+  EXPECT_EQ(Reports, Expected);
+  EXPECT_FALSE(Scena->PrebiehaPrevoz());
+}
+
 TEST_F(CrossingTest, OneStepRunsNoEatingCheckAndTwoStepsJudgeOnTheLastTick) {
   for (std::int32_t Krokov : {1, 2}) {
     SCOPED_TRACE(testing::Message() << Krokov << " steps");
