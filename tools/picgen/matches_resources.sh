@@ -2,13 +2,19 @@
 # Draws every picture afresh and checks that the committed resources are exactly those bytes.
 # Usage: matches_resources.sh PICGEN RESOURCES-DIR
 set -euo pipefail
+shopt -s nullglob
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$1" "$out"
 count=0
-for drawn in "$out"/*.bmp; do
-  cmp "$drawn" "$2/$(basename "$drawn")"
-  count=$((count + 1))
+for format in bmp png; do
+  drawn=("$out"/*."$format")
+  committed=("$2"/*."$format")
+  for file in "${drawn[@]}"; do
+    cmp "$file" "$2/$(basename "$file")"
+  done
+  [ ${#drawn[@]} -eq ${#committed[@]} ] ||
+    { echo "resources and generator differ in the number of $format files"; exit 1; }
+  count=$((count + ${#drawn[@]}))
 done
-[ "$count" -eq "$(ls "$2"/*.bmp | wc -l)" ] || { echo "resources and generator differ in number"; exit 1; }
 echo "$count pictures match the generator"

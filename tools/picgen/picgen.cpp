@@ -1,4 +1,5 @@
-// Writes every picture of the game as a 24-bit BMP into the directory given on the command line.
+// Writes every picture of the game as a 24-bit BMP into the directory given on the command line,
+// and the icon also as a PNG for desktops.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "pictures.h"
+#include "png.h"
 #include "raster.h"
 
 namespace {
@@ -25,6 +27,8 @@ struct Picture {
   std::function<Image()> paint;
   // Where the figure's non-white pixels must span exactly, if the game relies on it.
   std::optional<Box> frame = std::nullopt;
+  // Also written as a PNG with the white surround transparent, for use outside the game.
+  bool png = false;
 };
 
 // The game keys out every pixel equal to the bottom-left one, so that pixel must be white and
@@ -97,7 +101,12 @@ int main(int argc, char** argv) {
       {"ZNOVU", 66, 33, true, picgen::RestartButton},
       {"UNDO", 40, 36, true, picgen::UndoArrow},
       {"KOTVA", 50, 40, true, picgen::Anchor},
-      {"MAINICON", 32, 32, true, picgen::MainIcon},
+      {.name = "MAINICON",
+       .w = 32,
+       .h = 32,
+       .transparent = true,
+       .paint = picgen::MainIcon,
+       .png = true},
   };
   const std::string dir = argv[1];
   for (const Picture& p : pictures) {
@@ -112,9 +121,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "picgen: %s: %s\n", p.name, problem.c_str());
       return 1;
     }
-    const std::string path = dir + "/" + p.name + ".bmp";
-    if (!picgen::WriteBmp(img, path)) {
-      std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
+    const std::string path = dir + "/" + p.name;
+    if (!picgen::WriteBmp(img, path + ".bmp")) {
+      std::fprintf(stderr, "picgen: cannot write %s.bmp\n", path.c_str());
+      return 1;
+    }
+    if (p.png && !picgen::WritePng(img, kWhite, path + ".png")) {
+      std::fprintf(stderr, "picgen: cannot write %s.png\n", path.c_str());
       return 1;
     }
   }

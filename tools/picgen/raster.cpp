@@ -86,7 +86,10 @@ std::vector<uint8_t> EncodeBmp(const Image& img) {
 }
 
 bool WriteBmp(const Image& img, const std::string& path) {
-  const std::vector<uint8_t> bytes = EncodeBmp(img);
+  return WriteBytes(EncodeBmp(img), path);
+}
+
+bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

@@ -47,6 +47,8 @@ class Image {
 // Encodes an uncompressed 24-bit bottom-up BMP (BITMAPINFOHEADER, 2835 pixels per metre).
 std::vector<uint8_t> EncodeBmp(const Image& img);
 bool WriteBmp(const Image& img, const std::string& path);
+// Writes the bytes as the whole file at path; false if any of it could not be written.
+bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path);
 
 // Fixed point: pixel (i, j) covers [i, i + 1) x [j, j + 1) in pixel units; its centre is sampled.
 inline constexpr int kUnit = 16;
