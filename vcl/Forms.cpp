@@ -84,7 +84,7 @@ void TForm::Close() {
 
 void TForm::Compose(SDL_Surface* Target) {
   SDL_SetClipRect(Target, nullptr);
-  SDL_FillRect(Target, nullptr, MapColor(Target, FColor));
+  FillPixels(Target, 0, 0, Target->w, Target->h, MapColor(Target, FColor));
   for (int I = 0; I < ComponentCount(); ++I) {
     if (auto* Control = dynamic_cast<TControl*>(Components(I)); Control && Control->Visible()) {
       Control->PaintTo(Target);

@@ -130,39 +130,20 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   if (Target == nullptr) {
     return;
   }
-  // Work in 64 bits and clamp just outside the bitmap, so far-off corners cannot overflow.
-  auto Clamp = [](std::int64_t V, int Limit) {
-    return static_cast<int>(std::clamp<std::int64_t>(V, -1, std::int64_t{Limit} + 1));
-  };
   std::int64_t Left = std::min(X1, X2), Right = std::max(X1, X2);
   std::int64_t Top = std::min(Y1, Y2), Bottom = std::max(Y1, Y2);
-  if (Right - Left < 1 || Bottom - Top < 1) {
+  const std::int64_t Width = Right - Left, Height = Bottom - Top;
+  if (Width < 1 || Height < 1) {
     return;
   }
-  int L = Clamp(Left, Target->w), R = Clamp(Right, Target->w);
-  int T = Clamp(Top, Target->h), B = Clamp(Bottom, Target->h);
   if (Brush.Style == bsSolid) {
-    SDL_Rect Inside{L + 1, T + 1, R - L - 2, B - T - 2};
-    if (Inside.w > 0 && Inside.h > 0) {
-      SDL_FillRect(Target, &Inside, MapColor(Target, Brush.Color));
-    }
+    FillPixels(Target, Left + 1, Top + 1, Width - 2, Height - 2, MapColor(Target, Brush.Color));
   }
-  Uint32 PenColor = MapColor(Target, Pen.Color);
-  SDL_Rect Edges[] = {
-      {L, T, R - L, 1}, {L, B - 1, R - L, 1}, {L, T, 1, B - T}, {R - 1, T, 1, B - T}};
-  // A rectangle clamped at an edge it does not reach keeps that outline off the bitmap.
-  if (Left == L) {
-    SDL_FillRect(Target, &Edges[2], PenColor);
-  }
-  if (Right == R) {
-    SDL_FillRect(Target, &Edges[3], PenColor);
-  }
-  if (Top == T) {
-    SDL_FillRect(Target, &Edges[0], PenColor);
-  }
-  if (Bottom == B) {
-    SDL_FillRect(Target, &Edges[1], PenColor);
-  }
+  const Uint32 PenColor = MapColor(Target, Pen.Color);
+  FillPixels(Target, Left, Top, Width, 1, PenColor);
+  FillPixels(Target, Left, Bottom - 1, Width, 1, PenColor);
+  FillPixels(Target, Left, Top, 1, Height, PenColor);
+  FillPixels(Target, Right - 1, Top, 1, Height, PenColor);
   FBitmap.Modified();
 }
 
@@ -189,7 +170,7 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
   }
   SDL_Rect Box{X, Y, Rendered->w, Rendered->h};
   if (Brush.Style == bsSolid) {
-    SDL_FillRect(Target, &Box, MapColor(Target, Brush.Color));
+    FillPixels(Target, X, Y, Rendered->w, Rendered->h, MapColor(Target, Brush.Color));
   }
   SDL_BlitSurface(Rendered.get(), nullptr, Target, &Box);
   FBitmap.Modified();
@@ -213,7 +194,7 @@ int TBitmap::Height() const {
 
 void TBitmap::SetSize(int Width, int Height) {
   FSurface = CreateSurface(Width, Height);
-  SDL_FillRect(FSurface.get(), nullptr, MapColor(FSurface.get(), clWhite));
+  FillPixels(FSurface.get(), 0, 0, Width, Height, MapColor(FSurface.get(), clWhite));
   Changed();
 }
 
@@ -266,17 +247,17 @@ void TBitmap::DrawOn(SDL_Surface* Target, int X, int Y) const {
   if (!FSurface || Target == nullptr) {
     return;
   }
-  SDL_Rect Where{X, Y, 0, 0};
-  SDL_BlitSurface(FSurface.get(), nullptr, Target, &Where);
+  DrawPixels(FSurface.get(), Target, X, Y, FKey);
 }
 
 void TBitmap::UpdateTransparency() {
   if (!FSurface) {
     return;
   }
+  FKey.reset();
   if (Transparent() && FSurface->w > 0 && FSurface->h > 0) {
-    SDL_SetColorKey(FSurface.get(), SDL_TRUE, RawPixel(FSurface.get(), 0, FSurface->h - 1));
-  } else {
-    SDL_SetColorKey(FSurface.get(), SDL_FALSE, 0);
+    FKey = RawPixel(FSurface.get(), 0, FSurface->h - 1) & 0x00FFFFFF;
   }
+  // SDL's own blit, used for targets of another format, keys out the same colour.
+  SDL_SetColorKey(FSurface.get(), FKey ? SDL_TRUE : SDL_FALSE, FKey.value_or(0));
 }

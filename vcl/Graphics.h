@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -138,4 +139,5 @@ class TBitmap : public TGraphic {
 
   TSurfacePtr FSurface;
   std::unique_ptr<TCanvas> FCanvas;
+  std::optional<std::uint32_t> FKey;  // the colour left out when drawn, while transparent
 };

@@ -1,7 +1,9 @@
 #include "Surfaces.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "SysUtils.h"
 
@@ -37,6 +39,29 @@ TColor ReadPixel(const SDL_Surface* Surface, int X, int Y) {
 
 namespace {
 
+// The colour bits of a pixel of the library's format; the top byte is unused.
+constexpr Uint32 kColourBits = 0x00FFFFFF;
+
+// The part of the rectangle (X, Y, Width, Height) inside the clip rectangle, if any, worked
+// out in 64 bits so that far-off positions cannot overflow.
+std::optional<SDL_Rect> Clipped(const SDL_Rect& Clip, std::int64_t X, std::int64_t Y,
+                                std::int64_t Width, std::int64_t Height) {
+  std::int64_t Left = std::max<std::int64_t>(X, Clip.x);
+  std::int64_t Top = std::max<std::int64_t>(Y, Clip.y);
+  std::int64_t Right = std::min<std::int64_t>(X + Width, std::int64_t{Clip.x} + Clip.w);
+  std::int64_t Bottom = std::min<std::int64_t>(Y + Height, std::int64_t{Clip.y} + Clip.h);
+  if (Left >= Right || Top >= Bottom) {
+    return std::nullopt;
+  }
+  return SDL_Rect{static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
+                  static_cast<int>(Bottom - Top)};
+}
+
+Uint32* Row(SDL_Surface* Surface, int Y) {
+  return reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(Surface->pixels) +
+                                   static_cast<std::ptrdiff_t>(Y) * Surface->pitch);
+}
+
 std::int64_t ReadLittle(std::span<const std::uint8_t> Bytes, std::size_t At, int Size) {
   std::uint64_t Value = 0;
   for (int I = Size - 1; I >= 0; --I) {
@@ -49,6 +74,46 @@ std::int64_t ReadLittle(std::span<const std::uint8_t> Bytes, std::size_t At, int
 }
 
 }  // namespace
+
+void FillPixels(SDL_Surface* Surface, std::int64_t X, std::int64_t Y, std::int64_t Width,
+                std::int64_t Height, Uint32 Value) {
+  auto Part = Clipped(Surface->clip_rect, X, Y, Width, Height);
+  if (!Part) {
+    return;
+  }
+  if (Surface->format->BytesPerPixel != 4) {
+    SDL_FillRect(Surface, &*Part, Value);
+    return;
+  }
+  for (int Y = Part->y; Y < Part->y + Part->h; ++Y) {
+    std::fill_n(Row(Surface, Y) + Part->x, Part->w, Value);
+  }
+}
+
+void DrawPixels(SDL_Surface* Source, SDL_Surface* Target, int X, int Y, std::optional<Uint32> Key) {
+  if (Source->format->format != kPixelFormat || Target->format->format != kPixelFormat) {
+    SDL_Rect Where{X, Y, 0, 0};
+    SDL_BlitSurface(Source, nullptr, Target, &Where);
+    return;
+  }
+  auto Part = Clipped(Target->clip_rect, X, Y, Source->w, Source->h);
+  if (!Part) {
+    return;
+  }
+  for (int Line = Part->y; Line < Part->y + Part->h; ++Line) {
+    const Uint32* From = Row(Source, Line - Y) + (Part->x - X);
+    Uint32* To = Row(Target, Line) + Part->x;
+    if (!Key) {
+      std::memcpy(To, From, static_cast<std::size_t>(Part->w) * 4);
+      continue;
+    }
+    for (int I = 0; I < Part->w; ++I) {
+      if ((From[I] & kColourBits) != *Key) {
+        To[I] = From[I];
+      }
+    }
+  }
+}
 
 std::optional<std::string> BitmapHeaderFault(std::span<const std::uint8_t> Bytes) {
   constexpr std::size_t kFileHeader = 14;

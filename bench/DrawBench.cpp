@@ -1,0 +1,139 @@
+// The cost of drawing, each beside its floor in the same run, reported as ratios:
+//   a full repaint of the missionaries board against one copy of the board's pixels;
+//   a click from hit test to composed frame against the same repaint and composition alone.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "OpenModel.h"
+#include "Unit1.h"
+
+namespace {
+
+// A missionaries game with a full board: four figures ashore, two aboard, 21 cards.
+class TFullBoard : public TMisionari {
+ public:
+  using TMisionari::TMisionari;
+  void Fill() {
+    FPocetPrevozov = 21;
+    for (std::int32_t I = 0; I < 21; ++I) {
+      FPrevozy[I] = (I % 5 == 0)   ? 3
+                    : (I % 5 == 1) ? 1
+                    : (I % 5 == 2) ? 257
+                    : (I % 5 == 3) ? 256
+                                   : 768;
+    }
+  }
+};
+
+std::unique_ptr<TFullBoard> FullBoard() {
+  auto R = std::make_unique<TOpenBreh>(320, 240, 0, 0, -40, -140, nullptr);
+  auto B = std::make_unique<TOpenLodka>(150, 75, 2);
+  auto L = std::make_unique<TOpenBreh>(160, 230, 6, 6, -80, 50, nullptr);
+  B->FMisionari = 1;
+  B->FLudozruti = 1;
+  auto Game = std::make_unique<TFullBoard>(std::move(L), std::move(R), std::move(B));
+  Game->PresunLodku(Game->DajLavyBreh());
+  Game->Fill();
+  return Game;
+}
+
+void StartWindow() {
+  Application.InitializeHeadless();
+  Application.CreateForm(Form1);
+  Application.Activate(Form1);
+}
+
+void BM_BoardCopyFloor(benchmark::State& State) {
+  const std::size_t Bytes = 640 * 480 * 4;
+  std::vector<std::uint8_t> From(Bytes, 7), To(Bytes);
+  for (auto _ : State) {
+    std::memcpy(To.data(), From.data(), Bytes);
+    benchmark::DoNotOptimize(To.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BoardCopyFloor);
+
+void BM_FullRepaint(benchmark::State& State) {
+  StartWindow();
+  auto Game = FullBoard();
+  for (auto _ : State) {
+    Game->Nakresli();
+    benchmark::ClobberMemory();
+  }
+  Game.reset();
+  Application.InitializeHeadless();
+}
+BENCHMARK(BM_FullRepaint);
+
+// The window's frame is composed into a bitmap the size of the client area, as the real mode
+// composes into the window's surface.
+void BM_RepaintAndComposeFloor(benchmark::State& State) {
+  StartWindow();
+  TBitmap Frame;
+  Frame.SetSize(634, 448);
+  for (auto _ : State) {
+    Hra->Nakresli();
+    Form1->Compose(Frame.Surface());
+  }
+  Form1->Close();
+  Application.InitializeHeadless();
+}
+BENCHMARK(BM_RepaintAndComposeFloor);
+
+void BM_ClickToFrame(benchmark::State& State) {
+  StartWindow();
+  TBitmap Frame;
+  Frame.SetSize(634, 448);
+  bool Aboard = false;
+  for (auto _ : State) {
+    // Missionary 3 boards through his hotspot and lands through seat 2, by turns.
+    if (Aboard) {
+      Application.Click(Form1, 230, 200);
+    } else {
+      Application.Click(Form1, 250, 300);
+    }
+    Aboard = !Aboard;
+    Form1->Compose(Frame.Surface());
+  }
+  Form1->Close();
+  Application.InitializeHeadless();
+}
+BENCHMARK(BM_ClickToFrame);
+
+// Prints the usual table, then each measured figure against its floor.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    ConsoleReporter::ReportRuns(Runs);
+    for (const Run& R : Runs) {
+      Times[R.benchmark_name()] = R.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    Ratio("full repaint / board copy", "BM_FullRepaint", "BM_BoardCopyFloor");
+    Ratio("click to frame / repaint and compose", "BM_ClickToFrame", "BM_RepaintAndComposeFloor");
+  }
+
+ private:
+  void Ratio(const char* What, const std::string& Measured, const std::string& Floor) {
+    if (Times.count(Measured) != 0 && Times.count(Floor) != 0 && Times[Floor] > 0) {
+      std::printf("%-40s %8.2f\n", What, Times[Measured] / Times[Floor]);
+    }
+  }
+  std::map<std::string, double> Times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter Reporter;
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  benchmark::Shutdown();
+  return 0;
+}
