@@ -1,14 +1,13 @@
 #include "Graphics.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "Surfaces.h"
 #include "SysUtils.h"
+#include "TextLibrary.h"
 
 void TSurfaceDeleter::operator()(SDL_Surface* Surface) const {
   SDL_FreeSurface(Surface);
@@ -26,87 +25,45 @@ void TGraphic::Changed() {
   }
 }
 
-namespace {
-
-// Asks fontconfig for the file of the face that best matches Family. A configuration of its
-// own, released again, leaves no library-wide state behind.
-bool FindFace(const std::string& Family, std::string& Path, int& Index) {
-  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> Config(FcInitLoadConfigAndFonts(),
-                                                               &FcConfigDestroy);
-  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Pattern(FcPatternCreate(),
-                                                                  &FcPatternDestroy);
-  if (!Config || !Pattern) {
-    return false;
-  }
-  FcPatternAddString(Pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
-  FcConfigSubstitute(Config.get(), Pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(Pattern.get());
-  FcResult Result;
-  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> Match(
-      FcFontMatch(Config.get(), Pattern.get(), &Result), &FcPatternDestroy);
-  FcChar8* File = nullptr;
-  if (!Match || FcPatternGetString(Match.get(), FC_FILE, 0, &File) != FcResultMatch) {
-    return false;
-  }
-  Index = 0;
-  FcPatternGetInteger(Match.get(), FC_INDEX, 0, &Index);
-  Path = reinterpret_cast<const char*>(File);
-  return true;
-}
-
-}  // namespace
-
 // The face a canvas writes with: found through fontconfig, opened with SDL_ttf at the size
 // that gives the font's Height, and kept while the canvas's font stays the same.
 class TCanvas::TFontHandle {
  public:
   TFontHandle(const std::string& Name, std::int32_t Height) : FName(Name), FHeight(Height) {
-    if (TTF_Init() != 0) {
-      throw Exception(std::string("Cannot start the text renderer: ") + TTF_GetError());
-    }
-    try {
-      Open();
-    } catch (...) {
-      TTF_Quit();
-      throw;
-    }
-  }
-  ~TFontHandle() {
-    TTF_CloseFont(FFont);
-    TTF_Quit();
-  }
-  TFontHandle(const TFontHandle&) = delete;
-  TFontHandle& operator=(const TFontHandle&) = delete;
-
-  bool Matches(const TFont& Font) const { return Font.Name == FName && Font.Height == FHeight; }
-  TTF_Font* Font() const { return FFont; }
-
- private:
-  void Open() {
     std::string Family = FName.empty() ? "sans-serif" : FName;
     std::string Path;
     int Index = 0;
-    if (!FindFace(Family, Path, Index)) {
+    if (!FText.FindFace(Family, Path, Index)) {
       throw Exception("No font found for '" + Family + "'");
     }
-
     // SDL_ttf sizes are points at 72 dpi, so a size is the characters' height in pixels.
-    int Wanted = std::clamp(std::abs(FHeight), 1, 1000);
-    FFont = TTF_OpenFontIndex(Path.c_str(), Wanted, Index);
+    const int Wanted = std::clamp(std::abs(FHeight), 1, 1000);
+    FFont = FText.OpenFontIndex(Path.c_str(), Wanted, Index);
     if (FFont == nullptr) {
-      throw Exception("Cannot open font " + Path + ": " + TTF_GetError());
+      throw Exception("Cannot open font " + Path + ": " + SDL_GetError());
     }
     if (FHeight > 0) {
       // A cell height: scale the size until the line height matches.
       int Size = Wanted;
-      for (int Attempt = 0; Attempt < 4 && TTF_FontHeight(FFont) != Wanted; ++Attempt) {
-        int Cell = std::max(1, TTF_FontHeight(FFont));
+      for (int Attempt = 0; Attempt < 4 && FText.FontHeight(FFont) != Wanted; ++Attempt) {
+        int Cell = std::max(1, FText.FontHeight(FFont));
         Size = std::max(1, static_cast<int>(std::lround(double(Size) * Wanted / Cell)));
-        TTF_SetFontSize(FFont, Size);
+        FText.SetFontSize(FFont, Size);
       }
     }
   }
+  ~TFontHandle() { FText.CloseFont(FFont); }
+  TFontHandle(const TFontHandle&) = delete;
+  TFontHandle& operator=(const TFontHandle&) = delete;
 
+  bool Matches(const TFont& Font) const { return Font.Name == FName && Font.Height == FHeight; }
+  // A rendering of the text in the colour, with alpha; null when SDL_ttf fails.
+  TSurfacePtr Render(const std::string& Text, SDL_Color Color) const {
+    return TSurfacePtr(FText.RenderUTF8Blended(FFont, Text.c_str(), Color));
+  }
+
+ private:
+  TTextLibrary FText;
   std::string FName;
   std::int32_t FHeight;
   TTF_Font* FFont = nullptr;
@@ -160,13 +117,12 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
   if (Target == nullptr || Text.empty()) {
     return;
   }
-  TTF_Font* Face = OpenFont().Font();
   SDL_Color Color{static_cast<Uint8>(Font.Color & 0xFF), static_cast<Uint8>(Font.Color >> 8 & 0xFF),
                   static_cast<Uint8>(Font.Color >> 16 & 0xFF), 255};
   std::string Copy(Text);
-  TSurfacePtr Rendered(TTF_RenderUTF8_Blended(Face, Copy.c_str(), Color));
+  TSurfacePtr Rendered = OpenFont().Render(Copy, Color);
   if (!Rendered) {
-    throw Exception(std::string("Cannot render text: ") + TTF_GetError());
+    throw Exception(std::string("Cannot render text: ") + SDL_GetError());
   }
   SDL_Rect Box{X, Y, Rendered->w, Rendered->h};
   if (Brush.Style == bsSolid) {
