@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test in both builds.
+# runs every test in both builds, and fuzzes the parsers of outside bytes for a minute each.
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test || exit 1
@@ -14,4 +14,6 @@ for variant in plain sanitized; do
     cmake --build "build/$variant" -- -j"$jobs" || { status=1; continue; }
   (cd "build/$variant" && ctest --output-on-failure -j"$jobs") || status=1
 done
+echo "=== fuzzing"
+fuzz/run.sh 60 || status=1
 exit $status

@@ -1,5 +1,6 @@
 // Thousands of random clicks, restarts and undos from fixed seeds; after each click the game
 // must keep its invariants. A failure names its seed and the click that broke it.
+#include <cstdio>
 #include <random>
 #include <sstream>
 
@@ -41,17 +42,19 @@ class RandomClicksTest : public WindowTest, public ::testing::WithParamInterface
 
   TBitmap Karticky[5];
   TBitmap Pozadie;
+
+  // Plays Steps random actions from Seed, checking the invariants after each.
+  void Play(unsigned Seed, int Steps);
 };
 
-TEST_P(RandomClicksTest, KeepEveryInvariant) {
-  const unsigned Seed = GetParam();
+void RandomClicksTest::Play(unsigned Seed, int Steps) {
   std::mt19937 Random(Seed);
   std::vector<TImage*> Controls;
   for (int I = 1; I < Form1->ComponentCount(); ++I) {
     Controls.push_back(dynamic_cast<TImage*>(Form1->Components(I)));
   }
-  int Restarts = 0, Crossings = 0, Wins = 0;
-  for (int Step = 0; Step < 5000; ++Step) {
+  int Restarts = 0, Crossings = 0;
+  for (int Step = 0; Step < Steps; ++Step) {
     std::ostringstream What;
     int Choice = std::uniform_int_distribution<int>(0, 99)(Random);
     // A player who has lost mostly takes the last crossing back, so games go on for long.
@@ -83,17 +86,30 @@ TEST_P(RandomClicksTest, KeepEveryInvariant) {
       Click(Control);
     }
     Crossings = std::max(Crossings, Hra->DajPocetPrevozov());
-    Wins += Form1->Caption() == "!!! ÚSPEŠNÝ PREVOZ !!!";
     std::string Fault = InvariantFault() + StripFault();
     ASSERT_EQ(Fault, "") << "seed " << Seed << ", step " << Step << ", " << What.str();
-    ASSERT_TRUE(Application.ShownErrors().empty()) << "seed " << Seed << ", step " << Step << ", "
-                                                   << What.str() << ": " << Application.ShownErrors()[0];
+    ASSERT_TRUE(Application.ShownErrors().empty())
+        << "seed " << Seed << ", step " << Step << ", " << What.str() << ": "
+        << Application.ShownErrors()[0];
   }
+  RecordProperty("clicks", Steps);
   RecordProperty("restarts", Restarts);
   RecordProperty("most_crossings", Crossings);
+  std::printf("seed %u: %d clicks, %d restarts, at most %d crossings, no invariant broken\n", Seed,
+              Steps, Restarts, Crossings);
   EXPECT_GT(Crossings, 5) << "the clicks should reach past the first few crossings";
 }
 
+TEST_P(RandomClicksTest, KeepEveryInvariant) {
+  Play(GetParam(), 5000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomClicksTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// A long soak; in the sanitized build the leak checker then also checks everything was freed.
+using SoakTest = RandomClicksTest;
+TEST_F(SoakTest, HundredThousandClicks) {
+  Play(2026, 100000);
+}
 
 }  // namespace
