@@ -1,13 +1,11 @@
 // What the framework's tests share: main windows with the board image, with and without
-// timers, the pieces of a wolf, goat and cabbage game, and board pictures to compare.
+// timers, and pieces of a wolf, goat and cabbage game.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <cstdint>
 
-#include "Graphics.h"
 #include "Naklad.h"
+#include "Pictures.h"
 #include "TestForm.h"
 #include "VKK.h"
 #include "VKKBreh.h"
@@ -47,14 +45,3 @@ struct TCountingScene : TVKK {
   }
   int Repaints = 0;
 };
-
-// A bitmap loaded from the program's resources, transparent, as the pieces draw it.
-std::unique_ptr<TBitmap> Picture(const char* Name);
-// A copy of what the image shows now.
-std::unique_ptr<TBitmap> Snapshot(TImage& Image);
-// Board with Texts written over it, one after the other, as the crossing writes its messages:
-// pure red, 24 pixels high, no box, at (40, height - 36).
-std::unique_ptr<TBitmap> WithMessages(TBitmap& Board, const std::vector<const char*>& Texts);
-// Empty when both pictures are equal on rows First to Last - 1 (all rows by default);
-// otherwise the first pixel that differs.
-std::string Mismatch(TBitmap& Actual, TBitmap& Expected, int First = 0, int Last = -1);
