@@ -1,0 +1,74 @@
+// The window of the wolf, goat and cabbage game: the board image, hotspots over the cargo on
+// both banks, over the cargo in the moored boat and over the boat at either mooring point,
+// and the handlers that turn clicks into loading, unloading and animated crossings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Forms.h"
+#include "Naklad.h"
+#include "VKK.h"
+#include "VKKBreh.h"
+
+class TForm2 : public TForm {
+ public:
+  // Raises EResNotFound when the description or a picture is missing.
+  explicit TForm2(TComponent* Owner);
+
+  TImage* Image1 = nullptr;
+  TTimer* Timer1 = nullptr;
+  TImage* LodkaL = nullptr;
+  TImage* LodkaR = nullptr;
+  TImage* NakladL = nullptr;
+  TImage* NakladR = nullptr;
+  TImage* VlkL = nullptr;
+  TImage* KozaL = nullptr;
+  TImage* KapustaL = nullptr;
+  TImage* VlkR = nullptr;
+  TImage* KozaR = nullptr;
+  TImage* KapustaR = nullptr;
+  TImage* KotvaL = nullptr;
+  TImage* KotvaR = nullptr;
+  TImage* ZnovuImage = nullptr;
+
+  // The game start, on activation and after a restart, a crossing under way included.
+  void FormActivate(TObject* Sender);
+  void ZnovuImageClick(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  // Loading the piece that the hotspot's Tag names (1 wolf, 2 goat, 3 cabbage) from the left
+  // or the right bank into the boat moored there.
+  void NalodLClick(TObject* Sender);
+  void NalodRClick(TObject* Sender);
+  // Unloading the boat moored at the left or the right bank.
+  void VylodLClick(TObject* Sender);
+  void VylodRClick(TObject* Sender);
+  // Sailing from the left or the right bank, loaded or empty.
+  void PlavLClick(TObject* Sender);
+  void PlavRClick(TObject* Sender);
+
+  // The running game, or none before the first game start and after closing.
+  TVKK* DajHru() const { return FHra.get(); }
+
+ private:
+  using TTrojica = std::array<TImage*, 3>;  // the hotspots of the wolf, the goat, the cabbage
+  TTrojica Hotspoty(bool Lavy) const;
+  std::array<TNaklad*, 3> Naklady() const { return {FVlk.get(), FKoza.get(), FKapusta.get()}; }
+  TVKKBreh* Breh(bool Lavy) const;
+  void Nalod(bool Lavy, TObject* Sender);
+  void Vylod(bool Lavy);
+  void Plav(bool ZLava);
+  // Shows each bank's cargo hotspots exactly while their pieces stand there, and the hotspot
+  // over the boat's cargo while the boat is moored at that bank and loaded.
+  void AktualizujViditelnost();
+
+  // The pieces belong to the window for its whole life; each game's banks and boat refer to
+  // them. The game is declared after them, so that it goes first.
+  std::unique_ptr<TVlk> FVlk;
+  std::unique_ptr<TKoza> FKoza;
+  std::unique_ptr<TKapusta> FKapusta;
+  std::unique_ptr<TVKK> FHra;
+};
+
+extern TForm2* Form2;
