@@ -1,0 +1,54 @@
+// Plays a shortest solution of the wolf, goat and cabbage game headless and prints how to play
+// it in the real window: "click X Y" in client coordinates, and "wait" after each click that
+// starts a crossing. Fails unless the game ends with all three on the left bank.
+#include <iostream>
+#include <utility>
+
+#include "SysUtils.h"
+#include "Unit2.h"
+
+namespace {
+
+// Clicks and prints a point of Control that no control above it covers.
+bool ClickOn(TControl* Control) {
+  for (int Y = Control->Top(); Y < Control->Top() + Control->Height(); ++Y) {
+    for (int X = Control->Left(); X < Control->Left() + Control->Width(); ++X) {
+      if (Form2->ControlAt(X, Y) == Control) {
+        Application.Click(Form2, X, Y);
+        std::cout << "click " << X << ' ' << Y << '\n';
+        return true;
+      }
+    }
+  }
+  std::cerr << Control->Name() << " cannot be clicked\n";
+  return false;
+}
+
+}  // namespace
+
+int main() {
+  Application.InitializeHeadless();
+  Application.CreateForm(Form2);
+  if (Form2 == nullptr) {
+    return 1;
+  }
+  Application.Activate(Form2);
+  using F = TForm2;
+  // The piece to load, if any, and the boat or anchor to sail with.
+  const std::pair<TImage * F::*, TImage * F::*> Kroky[] = {
+      {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
+      {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
+      {&F::KozaR, &F::KotvaR},
+  };
+  for (auto [Naklad, Plav] : Kroky) {
+    if ((Naklad != nullptr && !ClickOn(Form2->*Naklad)) || !ClickOn(Form2->*Plav)) {
+      return 1;
+    }
+    std::cout << "wait\n";
+    Application.AdvanceClock(1500);
+  }
+  TVKK* Hra = Form2->DajHru();
+  const bool Uspech = Hra->JeKoniec() && As<TVKKBreh>(Hra->DajLavyBreh())->Kompletny();
+  Application.InitializeHeadless();
+  return Uspech ? 0 : 1;
+}
