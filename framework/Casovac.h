@@ -20,8 +20,8 @@ class TCasovac : public TObject {
   };
 
  public:
-  // Binds to the first TTimer among the main window's components, then to no timer when
-  // there is none or no main window.
+  // Binds to the first TTimer among the main window's components and disables it; binds to
+  // no timer when there is none or no main window.
   explicit TCasovac(TKluc Kluc);
   // Binds to Timer and disables it.
   TCasovac(TKluc Kluc, TTimer* Timer);

@@ -25,7 +25,7 @@ class TVKK : public TPlatno {
   TLodka* DajLodku() const { return FLodka.get(); }
   void NastavKoniec(bool Koniec) { FKoniec = Koniec; }
   bool JeKoniec() const { return FKoniec; }
-  // True while a crossing that Prevez started has steps to go; false once it is done or an
+  // True between the steps of a crossing that Prevez started; false once it is done or an
   // error stopped it.
   bool PrebiehaPrevoz() const;
   // Ends the crossing that Casovac animated: frees Casovac when it is this scene's animator,
