@@ -6,8 +6,10 @@
 
 namespace {
 
+// Once loaded, a library stays mapped for the rest of the run: fontconfig keeps process-wide
+// caches that would otherwise be unmapped with it and lost.
 void* Open(const char* Name) {
-  void* Handle = dlopen(Name, RTLD_NOW | RTLD_LOCAL);
+  void* Handle = dlopen(Name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (Handle == nullptr) {
     throw Exception(std::string("Cannot load ") + Name + ": " + dlerror());
   }

@@ -10,8 +10,8 @@
 
 class TTextLibrary {
  public:
-  // Loads SDL_ttf and fontconfig and starts the renderer; raises Exception when either is
-  // missing. The system's loader counts the loads, so a second library costs nothing more.
+  // Loads SDL_ttf and fontconfig, the first time for good, and starts the renderer; raises
+  // Exception when either is missing. Later loads only count up the loader's references.
   TTextLibrary();
   ~TTextLibrary();
   TTextLibrary(const TTextLibrary&) = delete;
