@@ -12,16 +12,19 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// The mooring points, and the offsets of each bank's cargo group from its point: on grass,
-// clear of the boat and of the cargo aboard at either mooring.
+// The boat's picture holds the hull in its lowest 41 rows, below room for the cargo aboard.
+constexpr std::int32_t kTrup = 39;
+
+// The mooring points, which put the hull on the water, and the offsets of each bank's cargo
+// group from its point: on grass, clear of the boat and of the cargo aboard at either mooring.
 constexpr std::int32_t kLavyX = 160;
-constexpr std::int32_t kLavyY = 230;
+constexpr std::int32_t kLavyY = 230 - kTrup;
 constexpr std::int32_t kLavyDx = 220;
-constexpr std::int32_t kLavyDy = 82;
+constexpr std::int32_t kLavyDy = 82 + kTrup;
 constexpr std::int32_t kPravyX = 320;
-constexpr std::int32_t kPravyY = 240;
+constexpr std::int32_t kPravyY = 240 - kTrup;
 constexpr std::int32_t kPravyDx = 135;
-constexpr std::int32_t kPravyDy = -130;
+constexpr std::int32_t kPravyDy = -130 + kTrup;
 
 // Where the boat draws its cargo from its position.
 constexpr std::int32_t kNakladDx = -8;
@@ -95,7 +98,7 @@ TForm2::TForm2(TComponent* Owner)
     }
     TImage* Lodka = Lavy ? LodkaL : LodkaR;
     Lodka->SetLeft(X - 1);
-    Lodka->SetTop(Y - 1);
+    Lodka->SetTop(Y - 1 + kTrup);
   }
 }
 
@@ -114,7 +117,7 @@ void TForm2::FormActivate(TObject*) {
       std::make_unique<TVKKBreh>(kPravyX, kPravyY, kPravyDx, kPravyDy,
                                  std::vector<TNaklad*>{FVlk.get(), FKoza.get(), FKapusta.get()});
   auto Obrazok = std::make_unique<TBitmap>();
-  Obrazok->LoadFromResourceName(HInstance, "lodka");
+  Obrazok->LoadFromResourceName(HInstance, "cln");
   Obrazok->SetTransparent(true);
   auto Lodka = std::make_unique<TVKKLodka>(kPravyX, kPravyY, std::move(Obrazok));
   FHra = std::make_unique<TVKK>(std::move(Lavy), std::move(Pravy), std::move(Lodka));

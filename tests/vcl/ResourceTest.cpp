@@ -68,11 +68,12 @@ TEST(EmbeddedResources, HoldTheGamesPicturesAtTheirSizes) {
     const char* Name;
     int Width, Height;
   };
-  const Case Cases[] = {
-      {"pozadie", 640, 480}, {"lodka", 91, 41},     {"misionar", 39, 76},  {"ludozrut", 30, 75},
-      {"karticka0", 20, 40}, {"karticka1", 20, 40}, {"karticka2", 21, 40}, {"karticka3", 21, 40},
-      {"karticka4", 21, 40}, {"vlk", 81, 79},       {"koza", 81, 79},      {"kapusta", 81, 79},
-      {"znovu", 66, 33},     {"undo", 40, 36},      {"kotva", 50, 40},     {"mainicon", 32, 32}};
+  const Case Cases[] = {{"pozadie", 640, 480}, {"lodka", 91, 41},     {"cln", 91, 80},
+                        {"misionar", 39, 76},  {"ludozrut", 30, 75},  {"karticka0", 20, 40},
+                        {"karticka1", 20, 40}, {"karticka2", 21, 40}, {"karticka3", 21, 40},
+                        {"karticka4", 21, 40}, {"vlk", 81, 79},       {"koza", 81, 79},
+                        {"kapusta", 81, 79},   {"znovu", 66, 33},     {"undo", 40, 36},
+                        {"kotva", 50, 40},     {"mainicon", 32, 32}};
   for (const Case& C : Cases) {
     TBitmap Bitmap;
     Bitmap.LoadFromResourceName(HInstance, C.Name);
@@ -82,8 +83,8 @@ TEST(EmbeddedResources, HoldTheGamesPicturesAtTheirSizes) {
 }
 
 TEST(EmbeddedResources, FiguresAndIconsStandOnPureWhite) {
-  for (const char* Name : {"lodka", "misionar", "ludozrut", "vlk", "koza", "kapusta", "znovu",
-                           "undo", "kotva", "mainicon"}) {
+  for (const char* Name : {"lodka", "cln", "misionar", "ludozrut", "vlk", "koza", "kapusta",
+                           "znovu", "undo", "kotva", "mainicon"}) {
     TBitmap Bitmap;
     Bitmap.LoadFromResourceName(HInstance, Name);
     EXPECT_EQ(Bitmap.Canvas().Pixel(0, Bitmap.Height() - 1), clWhite) << Name;

@@ -99,7 +99,7 @@ class GameTest : public ::testing::Test {
          {Form2->VlkR, Form2->KozaR, Form2->KapustaR, Form2->VlkL, Form2->KozaL, Form2->KapustaL}) {
       Kresli(Hotspot, Hotspot->Tag());
     }
-    auto ObrLodka = Picture("lodka");
+    auto ObrLodka = Picture("cln");
     C.Draw(Lodka()->DajX(), Lodka()->DajY(), ObrLodka.get());
     for (TImage* Hotspot : {Form2->NakladL, Form2->NakladR}) {
       Kresli(Hotspot, KindAboard());
@@ -108,14 +108,15 @@ class GameTest : public ::testing::Test {
     return Chyba + Mismatch(*Snapshot(*Form2->Image1), *Expected);
   }
 
-  // The hotspot of the bank where the boat is moored lies exactly over the boat's picture.
+  // The hotspot of the bank where the boat is moored lies exactly over the boat's hull, the
+  // lowest 41 rows of its picture.
   void ExpectBoatUnderItsHotspot() {
     TImage* Hotspot = Lavy()->DajLodku() != nullptr ? Form2->LodkaL : Form2->LodkaR;
-    auto ObrLodka = Picture("lodka");
+    auto ObrLodka = Picture("cln");
     EXPECT_EQ(Hotspot->Left() + 1, Lodka()->DajX());
-    EXPECT_EQ(Hotspot->Top() + 1, Lodka()->DajY());
+    EXPECT_EQ(Hotspot->Top() + 1 + Hotspot->Height(), Lodka()->DajY() + ObrLodka->Height());
     EXPECT_EQ(Hotspot->Width(), ObrLodka->Width());
-    EXPECT_EQ(Hotspot->Height(), ObrLodka->Height());
+    EXPECT_EQ(Hotspot->Height(), 41);
   }
 
   // 1 for the wolf, 2 for the goat, 3 for the cabbage aboard; 0 for nothing.

@@ -139,7 +139,8 @@ void DrawCannibalTorso(Canvas& cv) {
   cv.Fill(torso & cv.Rect(P(9, 42), P(21, 45)), kSkinShade);  // belly shadow
   // Necklace of red beads with a tooth.
   const std::vector<Pt> beads = Bezier(P(9, 26.5), P(11, 31.5), P(19, 31.5), P(21, 26.5), 6);
-  for (Pt b : beads) cv.Draw(cv.Circle(b, U(1.4)), kRed, kRedInk);
+  for (Pt b : beads)
+    cv.Draw(cv.Circle(b, U(1.4)), kRed, kRedInk);
   cv.Draw(cv.Polygon({P(13.5, 30.5), P(16.5, 30.5), P(15, 35)}), kBone, kBoneInk);
 }
 
@@ -340,11 +341,25 @@ Image Boat() {
   return img;
 }
 
+// The wolf, goat and cabbage game's boat: the same boat at the bottom of a taller picture, so
+// that a cargo, drawn 12 pixels above the picture's corner, stands inside the boat.
+Image CargoBoat() {
+  const Image boat = Boat();
+  Image img(91, 80);
+  for (int y = 0; y < boat.height(); ++y) {
+    for (int x = 0; x < boat.width(); ++x) {
+      img.Set(x, y + 80 - boat.height(), boat.Get(x, y));
+    }
+  }
+  return img;
+}
+
 Image Card(int kind) {
   const int w = kind <= 1 ? 20 : 21;
   Image img(w, 40, Hex(0xF0E6C8));
   // Faint ground line and a darker frame.
-  for (int x = 1; x < w - 1; ++x) img.Set(x, 35, Hex(0xD9C9A0));
+  for (int x = 1; x < w - 1; ++x)
+    img.Set(x, 35, Hex(0xD9C9A0));
   for (int x = 0; x < w; ++x) {
     img.Set(x, 0, Hex(0x5A4630));
     img.Set(x, 39, Hex(0x5A4630));

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   const std::vector<Picture> pictures = {
       {"POZADIE", 640, 480, false, picgen::Background},
       {"LODKA", 91, 41, true, picgen::Boat},
+      {"CLN", 91, 80, true, picgen::CargoBoat},
       {"MISIONAR", 39, 76, true, picgen::Missionary},
       {"LUDOZRUT", 30, 75, true, picgen::Cannibal},
       {"KARTICKA0", 20, 40, false, [] { return picgen::Card(0); }},

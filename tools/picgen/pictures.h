@@ -19,6 +19,7 @@ std::vector<std::string> CheckLayout();
 
 Image Background();
 Image Boat();
+Image CargoBoat();
 Image Missionary();
 Image Cannibal();
 Image MainIcon();
