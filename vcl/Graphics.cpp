@@ -160,6 +160,7 @@ void TBitmap::LoadFromResourceName(THandle Instance, std::string_view Name) {
     throw EResNotFound("Resource " + std::string(Name) + " not found");
   }
   LoadFromBytes(*Bytes, Name);
+  Instance->Release(*Bytes);
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes, std::string_view What) {

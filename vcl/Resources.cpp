@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,4 +25,18 @@ std::optional<std::span<const std::uint8_t>> TResourceModule::Find(std::string_v
     }
   }
   return std::nullopt;
+}
+
+void TResourceModule::Release(std::span<const std::uint8_t> Bytes) const {
+  if (!FInProgramImage) {
+    return;
+  }
+  // Only whole pages inside the resource, which hold nothing but its constant bytes.
+  const auto PageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto Start = reinterpret_cast<std::uintptr_t>(Bytes.data());
+  const std::uintptr_t First = (Start + PageSize - 1) / PageSize * PageSize;
+  const std::uintptr_t Last = (Start + Bytes.size()) / PageSize * PageSize;
+  if (First < Last) {
+    madvise(reinterpret_cast<void*>(First), Last - First, MADV_DONTNEED);
+  }
 }

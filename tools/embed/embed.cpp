@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
       Out << "    {\"" << Inputs[I].Name << "\", {kData" << I << ", sizeof kData" << I
           << " - 1}},\n";
     }
-    Out << "};\n\nconstexpr TResourceModule kModule(kEntries);\n\n}  // namespace\n\n"
+    Out << "};\n\nconstexpr TResourceModule kModule(kEntries, true);\n\n}  // namespace\n\n"
            "THandle HInstance = &kModule;\n";
     if (!Out) {
       std::cerr << "embed: cannot write " << Temporary << '\n';
