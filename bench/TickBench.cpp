@@ -56,8 +56,11 @@ class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& Runs) override {
     ConsoleReporter::ReportRuns(Runs);
+    // With repetitions, the median stands for the benchmark.
     for (const Run& R : Runs) {
-      Times[R.benchmark_name()] = R.GetAdjustedRealTime();
+      if (R.run_type == Run::RT_Iteration || R.aggregate_name == "median") {
+        Times[R.run_name.function_name] = R.GetAdjustedRealTime();
+      }
     }
   }
   void Finalize() override {

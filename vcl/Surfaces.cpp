@@ -107,10 +107,10 @@ void DrawPixels(SDL_Surface* Source, SDL_Surface* Target, int X, int Y, std::opt
       std::memcpy(To, From, static_cast<std::size_t>(Part->w) * 4);
       continue;
     }
+    // A select rather than a branch, so that the compiler can do many pixels at once.
+    const Uint32 Wanted = *Key;
     for (int I = 0; I < Part->w; ++I) {
-      if ((From[I] & kColourBits) != *Key) {
-        To[I] = From[I];
-      }
+      To[I] = (From[I] & kColourBits) != Wanted ? From[I] : To[I];
     }
   }
 }
