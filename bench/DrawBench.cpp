@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <map>
 #include <vector>
 
 #include "OpenModel.h"
+#include "RatioReporter.h"
 #include "Unit1.h"
 
 namespace {
@@ -104,38 +104,13 @@ void BM_ClickToFrame(benchmark::State& State) {
 }
 BENCHMARK(BM_ClickToFrame);
 
-// Prints the usual table, then each measured figure against its floor.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    ConsoleReporter::ReportRuns(Runs);
-    // With repetitions, the median stands for the benchmark.
-    for (const Run& R : Runs) {
-      if (R.run_type == Run::RT_Iteration || R.aggregate_name == "median") {
-        Times[R.run_name.function_name] = R.GetAdjustedRealTime();
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    Ratio("full repaint / board copy", "BM_FullRepaint", "BM_BoardCopyFloor");
-    Ratio("click to frame / repaint and compose", "BM_ClickToFrame", "BM_RepaintAndComposeFloor");
-  }
-
- private:
-  void Ratio(const char* What, const std::string& Measured, const std::string& Floor) {
-    if (Times.count(Measured) != 0 && Times.count(Floor) != 0 && Times[Floor] > 0) {
-      std::printf("%-40s %8.2f\n", What, Times[Measured] / Times[Floor]);
-    }
-  }
-  std::map<std::string, double> Times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  TRatioReporter Reporter;
+  TRatioReporter Reporter(
+      {{"full repaint / board copy", "BM_FullRepaint", "BM_BoardCopyFloor"},
+       {"click to frame / repaint and compose", "BM_ClickToFrame", "BM_RepaintAndComposeFloor"}});
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   benchmark::Shutdown();
   return 0;

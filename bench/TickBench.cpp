@@ -2,9 +2,7 @@
 // repaint of the same board alone, since a tick is a boat step and a repaint.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-
+#include "RatioReporter.h"
 #include "Unit2.h"
 #include "VKKLodka.h"
 
@@ -52,34 +50,11 @@ void BM_CrossingTick(benchmark::State& State) {
 }
 BENCHMARK(BM_CrossingTick);
 
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    ConsoleReporter::ReportRuns(Runs);
-    // With repetitions, the median stands for the benchmark.
-    for (const Run& R : Runs) {
-      if (R.run_type == Run::RT_Iteration || R.aggregate_name == "median") {
-        Times[R.run_name.function_name] = R.GetAdjustedRealTime();
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (Times["BM_RepaintFloor"] > 0) {
-      std::printf("%-40s %8.2f\n", "crossing tick / repaint",
-                  Times["BM_CrossingTick"] / Times["BM_RepaintFloor"]);
-    }
-  }
-
- private:
-  std::map<std::string, double> Times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  TRatioReporter Reporter;
+  TRatioReporter Reporter({{"crossing tick / repaint", "BM_CrossingTick", "BM_RepaintFloor"}});
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   benchmark::Shutdown();
   return 0;

@@ -18,33 +18,27 @@ TMisionariLodka* TMisionariBreh::Lodka() const {
 }
 
 void TMisionariBreh::NalodMisionara(std::int32_t Kto) {
-  TMisionariLodka* Lodka = this->Lodka();
-  if (Lodka == nullptr || Lodka->Pocet() >= 2 || FMisionari <= 0) {
-    return;
-  }
-  if (Kto < 0) {
-    Kto = NajnizsiClen(FMisionari);
-  }
-  // A boat at its capacity refuses; the figures then stay on the bank.
-  std::int32_t Predtym = Lodka->DajPosadku();
-  Lodka->PridajMisionara(Kto);
-  if (Lodka->DajPosadku() != Predtym) {
-    FMisionari -= Kto;
-  }
+  Nalod(FMisionari, &TMisionariLodka::PridajMisionara, Kto);
 }
 
 void TMisionariBreh::NalodLudozruta(std::int32_t Kto) {
+  Nalod(FLudozruti, &TMisionariLodka::PridajLudozruta, Kto);
+}
+
+void TMisionariBreh::Nalod(std::int32_t& Mnozina, void (TMisionariLodka::*Pridaj)(std::int32_t),
+                           std::int32_t Kto) {
   TMisionariLodka* Lodka = this->Lodka();
-  if (Lodka == nullptr || Lodka->Pocet() >= 2 || FLudozruti <= 0) {
+  if (Lodka == nullptr || Lodka->Pocet() >= 2 || Mnozina <= 0) {
     return;
   }
   if (Kto < 0) {
-    Kto = NajnizsiClen(FLudozruti);
+    Kto = NajnizsiClen(Mnozina);
   }
-  std::int32_t Predtym = Lodka->DajPosadku();
-  Lodka->PridajLudozruta(Kto);
+  // A boat at its capacity refuses; the figures then stay on the bank.
+  const std::int32_t Predtym = Lodka->DajPosadku();
+  (Lodka->*Pridaj)(Kto);
   if (Lodka->DajPosadku() != Predtym) {
-    FLudozruti -= Kto;
+    Mnozina -= Kto;
   }
 }
 

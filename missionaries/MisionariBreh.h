@@ -47,4 +47,7 @@ class TMisionariBreh : public TBreh {
 
  private:
   TMisionariLodka* Lodka() const;
+  // Boards the members Kto of the crew set Mnozina of this bank through the boat's Pridaj.
+  void Nalod(std::int32_t& Mnozina, void (TMisionariLodka::*Pridaj)(std::int32_t),
+             std::int32_t Kto);
 };
