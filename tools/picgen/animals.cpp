@@ -10,7 +10,8 @@ namespace {
 void KeepInside(Image& img, int x0, int y0, int x1, int y1) {
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) {
-      if (x < x0 || x >= x1 || y < y0 || y >= y1) img.Set(x, y, kWhite);
+      if (x < x0 || x >= x1 || y < y0 || y >= y1)
+        img.Set(x, y, kWhite);
     }
   }
 }

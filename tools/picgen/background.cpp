@@ -21,7 +21,8 @@ struct Knot {
 // with integers only.
 int Curve16(const std::vector<Knot>& k, int x) {
   size_t i = 1;
-  while (i + 2 < k.size() && x >= k[i + 1].x) ++i;
+  while (i + 2 < k.size() && x >= k[i + 1].x)
+    ++i;
   auto slope = [&k](size_t j) -> int64_t {  // 1/16 px per px, scaled by 1024
     return int64_t{k[j + 1].y16 - k[j - 1].y16} * 1024 / (k[j + 1].x - k[j - 1].x);
   };
@@ -43,8 +44,12 @@ const std::vector<Knot> kNearKnots = {
     {265, 16 * 276}, {320, 16 * 285}, {390, 16 * 291}, {460, 16 * 294}, {530, 16 * 296},
     {600, 16 * 298}, {680, 16 * 300}, {760, 16 * 301}};
 
-int FarShore16(int x) { return Curve16(kFarKnots, x); }
-int NearShore16(int x) { return Curve16(kNearKnots, x); }
+int FarShore16(int x) {
+  return Curve16(kFarKnots, x);
+}
+int NearShore16(int x) {
+  return Curve16(kNearKnots, x);
+}
 
 // Sum of sines in sixteenths of a pixel; periods in pixels.
 int Wave16(int x, int amp1, int period1, int phase1, int amp2, int period2, int phase2) {
@@ -53,8 +58,12 @@ int Wave16(int x, int amp1, int period1, int phase1, int amp2, int period2, int 
          16384;
 }
 
-int BackHill(int x) { return 72 + Wave16(x, 6, 310, 20, 3, 137, 70) / 16; }
-int FrontHill16(int x) { return 16 * 88 + Wave16(x, 4, 230, 100, 2, 97, 10); }
+int BackHill(int x) {
+  return 72 + Wave16(x, 6, 310, 20, 3, 137, 70) / 16;
+}
+int FrontHill16(int x) {
+  return 16 * 88 + Wave16(x, 4, 230, 100, 2, 97, 10);
+}
 
 // Brightness offset of the meadow: broad soft patches, no pixel noise.
 int GrassShade(int x, int y) {
@@ -62,7 +71,9 @@ int GrassShade(int x, int y) {
          16384;
 }
 
-bool InCalmStrip(int x, int y) { return x < 548 && y >= 390 && y < 450; }
+bool InCalmStrip(int x, int y) {
+  return x < 548 && y >= 390 && y < 450;
+}
 
 // 256 well away from the calm strip behind the history cards, fading to 0 inside it.
 int Liveliness(int x, int y) {
@@ -82,7 +93,8 @@ void PaintSky(Image& img) {
   const Rgb top = Hex(0x5C9AD6), low = Hex(0xCFE5F4);
   for (int y = 0; y < kH; ++y) {
     const Rgb c = Mix(top, low, std::min(256, y * 256 / 100));
-    for (int x = 0; x < kW; ++x) img.Set(x, y, c);
+    for (int x = 0; x < kW; ++x)
+      img.Set(x, y, c);
   }
 }
 
@@ -141,7 +153,8 @@ void PaintMountains(Image& img) {
         // The face to the right of a line falling from the apex lies in shadow.
         const bool shadow = (x - m.ax) * 4 > (y - m.ay);
         Rgb c = shadow ? m.dark : m.lit;
-        if (y < m.ay + depth) c = shadow ? snow_shade : snow;
+        if (y < m.ay + depth)
+          c = shadow ? snow_shade : snow;
         img.Set(x, y, c);
       }
     }
@@ -154,7 +167,8 @@ void PaintHills(Image& img) {
     const int top = BackHill(x);
     for (int y = top; y < kH; ++y) {
       Rgb c = Mix(back, back_low, std::min(256, (y - top) * 256 / 20));
-      if (y == top) c = Scale(back, 88);
+      if (y == top)
+        c = Scale(back, 88);
       img.Set(x, y, c);
     }
   }
@@ -197,22 +211,27 @@ void PaintBanksAndRiver(Image& img) {
       Rgb c;
       if (y < far - bank) {
         c = UpperGrass(x, y);
-        if (y == hill) c = Mix(Scale(UpperGrass(x, y), 86), img.Get(x, y), (hill16 % 16) * 16);
+        if (y == hill)
+          c = Mix(Scale(UpperGrass(x, y), 86), img.Get(x, y), (hill16 % 16) * 16);
       } else if (y < far) {
         // Earthy face of the far bank, sand on top getting darker and wet toward the water.
         const int t = (y - (far - bank)) * 256 / bank;
         c = Mix(sand, earth, t);
-        if (y == far - 1) c = wet;
+        if (y == far - 1)
+          c = wet;
       } else if (y < near) {
         const int w16 = near16 - far16;
         const int d = (16 * y + 8 - far16) * 256 / w16;  // 0 at the far bank, 256 at the near one
         const int mid = 256 - std::abs(d - 128) * 2;     // 256 in the middle of the stream
         c = Mix(water_edge, water_deep, std::clamp(mid * 3 / 2, 0, 256));
-        if (y == far) c = shallow;
-        if (y == near - 1) c = Mix(c, shallow, 150);
+        if (y == far)
+          c = shallow;
+        if (y == near - 1)
+          c = Mix(c, shallow, 150);
       } else if (y < near + 3) {
         c = (y == near) ? Mix(wet, sand, 90) : sand;
-        if (y == near + 2) c = Mix(sand, LowerGrass(x, y), 128);
+        if (y == near + 2)
+          c = Mix(sand, LowerGrass(x, y), 128);
       } else {
         c = LowerGrass(x, y);
       }
@@ -228,7 +247,8 @@ void PaintRipples(Image& img) {
   for (int i = 0; i < 70; ++i) {
     const int x0 = rng.Below(kW);
     const int far = FarShore(x0), near = NearShore(x0);
-    if (near - far < 16) continue;
+    if (near - far < 16)
+      continue;
     const int y0 = far + 5 + rng.Below(near - far - 10);
     const int len = 7 + rng.Below(10);
     const Rgb c = (i % 3) ? light : soft;
@@ -238,7 +258,8 @@ void PaintRipples(Image& img) {
       const int drift = (FarShore16(x) + NearShore16(x) - FarShore16(x0) - NearShore16(x0)) / 32;
       const int bow = (k > len / 4 && k < len - len / 4) ? 1 : 0;
       const int y = y0 + drift - bow;
-      if (x < kW && y > FarShore(x) + 2 && y < NearShore(x) - 3) img.Set(x, y, c);
+      if (x < kW && y > FarShore(x) + 2 && y < NearShore(x) - 3)
+        img.Set(x, y, c);
     }
   }
 }
@@ -250,21 +271,27 @@ void PaintTufts(Image& img) {
     for (int cx = 0; cx < kW; cx += 17) {
       const int x = cx + rng.Below(17), y = cy + rng.Below(11);
       const int kind = rng.Below(4);
-      if (x >= kW || y >= kH) continue;
+      if (x >= kW || y >= kH)
+        continue;
       const bool upper = y < FarShore(x) - 7 && y > HillLine(x) + 4;
       const bool lower = y > NearShore(x) + 5;
-      if (!upper && !lower) continue;
-      if (InCalmStrip(x, y) || InCalmStrip(x, y - 4)) continue;
-      if (upper && kind == 0) continue;  // the distant bank looks smoother
+      if (!upper && !lower)
+        continue;
+      if (InCalmStrip(x, y) || InCalmStrip(x, y - 4))
+        continue;
+      if (upper && kind == 0)
+        continue;  // the distant bank looks smoother
       const Rgb base = img.Get(x, y);
       const Rgb dark = Scale(base, 78), light = Add(base, 22);
       const int tall = upper ? 2 : 3 + (kind & 1);
-      for (int k = 0; k < tall; ++k) img.Set(x, y - k, dark);
+      for (int k = 0; k < tall; ++k)
+        img.Set(x, y - k, dark);
       img.Set(x - 1, y, dark);
       img.Set(x - 2, y - 1, dark);
       img.Set(x + 1, y, light);
       img.Set(x + 2, y - 1, light);
-      if (!upper) img.Set(x + 2, y - 2, light);
+      if (!upper)
+        img.Set(x + 2, y - 2, light);
     }
   }
 }
@@ -277,7 +304,8 @@ void PaintFlowers(Image& img) {
     const Rgb c = colours[i % 4];
     const bool upper = y < FarShore(x) - 8 && y > HillLine(x) + 10;
     const bool lower = y > NearShore(x) + 8;
-    if ((!upper && !lower) || InCalmStrip(x, y) || InCalmStrip(x, y + 2)) continue;
+    if ((!upper && !lower) || InCalmStrip(x, y) || InCalmStrip(x, y + 2))
+      continue;
     if (upper) {
       img.Set(x, y, c);
       continue;
@@ -299,7 +327,8 @@ void PaintReeds(Canvas& cv, int x0, int x1, bool near_bank) {
     const int tall = 6 + rng.Below(7);
     const Rgb c = rng.Below(2) ? Hex(0x3E7A30) : Hex(0x56923A);
     const int lean = rng.Below(3) - 1;
-    for (int k = 0; k < tall; ++k) img.Set(x + (k > tall / 2 ? lean : 0), base - k, c);
+    for (int k = 0; k < tall; ++k)
+      img.Set(x + (k > tall / 2 ? lean : 0), base - k, c);
     if (rng.Below(3) == 0) {
       const int tx = x + lean, ty = base - tall;
       img.Set(tx, ty, Hex(0x6B4A2A));
@@ -319,7 +348,8 @@ void PaintTree(Canvas& cv, int x, int base, int size) {
           trunk, trunk_dark);
   const int blobs[][3] = {{-5, -14, 6}, {5, -14, 6}, {0, -19, 7}, {-3, -23, 5}, {4, -22, 5}};
   Mask crown = cv.None();
-  for (const auto& b : blobs) crown |= cv.Circle({X + b[0] * s, B + b[1] * s}, b[2] * s);
+  for (const auto& b : blobs)
+    crown |= cv.Circle({X + b[0] * s, B + b[1] * s}, b[2] * s);
   cv.Draw(crown, leaf, leaf_dark);
   cv.Fill(crown & cv.Circle({X - 2 * s, B - 21 * s}, 5 * s) & crown.Shifted(2, 2), leaf_light);
   cv.Fill(crown & crown.Shifted(-2, -2) & cv.Rect({X - 12 * s, B - 14 * s}, {X + 12 * s, B}),
@@ -340,14 +370,21 @@ void PaintBush(Canvas& cv, int x, int base) {
 
 }  // namespace
 
-int FarShore(int x) { return (FarShore16(x) + 8) / 16; }
-int NearShore(int x) { return (NearShore16(x) + 8) / 16; }
-int HillLine(int x) { return FrontHill16(x) / 16; }
+int FarShore(int x) {
+  return (FarShore16(x) + 8) / 16;
+}
+int NearShore(int x) {
+  return (NearShore16(x) + 8) / 16;
+}
+int HillLine(int x) {
+  return FrontHill16(x) / 16;
+}
 
 std::vector<std::string> CheckLayout() {
   std::vector<std::string> errors;
   auto need = [&errors](bool ok, const std::string& what, int x) {
-    if (!ok) errors.push_back(what + " fails at x=" + std::to_string(x));
+    if (!ok)
+      errors.push_back(what + " fails at x=" + std::to_string(x));
   };
   // Boats float: the whole rectangle lies on water.
   for (int x = 159; x <= 249; ++x) {
@@ -357,18 +394,28 @@ std::vector<std::string> CheckLayout() {
     need(FarShore(x) < 239 && NearShore(x) > 279, "right boat on water", x);
   }
   // Left bank figures: below the near shore.
-  for (int x = 113; x <= 279; ++x) need(NearShore(x) < 279, "left bank under heads", x);
-  for (int x = 133; x <= 279; ++x) need(NearShore(x) > 269, "near shore below left boat", x);
+  for (int x = 113; x <= 279; ++x)
+    need(NearShore(x) < 279, "left bank under heads", x);
+  for (int x = 133; x <= 279; ++x)
+    need(NearShore(x) > 269, "near shore below left boat", x);
   // Right bank figures: feet above the far shore, heads below the hills.
-  for (int x = 313; x <= 479; ++x) need(FarShore(x) > 216, "right bank under feet", x);
-  for (int x = 313; x <= 450; ++x) need(FarShore(x) < 239, "far shore above right boat", x);
-  for (int x = 300; x <= 480; ++x) need(HillLine(x) < 95, "hills below right heads", x);
-  for (int x = 440; x <= 639; ++x) need(HillLine(x) < 100, "room for cargo on upper bank", x);
-  for (int x = 300; x <= 633; ++x) need(NearShore(x) <= 300, "room for cargo on lower bank", x);
+  for (int x = 313; x <= 479; ++x)
+    need(FarShore(x) > 216, "right bank under feet", x);
+  for (int x = 313; x <= 450; ++x)
+    need(FarShore(x) < 239, "far shore above right boat", x);
+  for (int x = 300; x <= 480; ++x)
+    need(HillLine(x) < 95, "hills below right heads", x);
+  for (int x = 440; x <= 639; ++x)
+    need(HillLine(x) < 100, "room for cargo on upper bank", x);
+  for (int x = 300; x <= 633; ++x)
+    need(NearShore(x) <= 300, "room for cargo on lower bank", x);
   // History strip, undo arrow and restart button on the lower bank.
-  for (int x = 9; x <= 9 + 25 * 20 + 20; ++x) need(NearShore(x) < 399, "history on grass", x);
-  for (int x = 392; x <= 431; ++x) need(NearShore(x) < 388, "undo arrow on grass", x);
-  for (int x = 560; x <= 625; ++x) need(NearShore(x) < 408, "restart button on grass", x);
+  for (int x = 9; x <= 9 + 25 * 20 + 20; ++x)
+    need(NearShore(x) < 399, "history on grass", x);
+  for (int x = 392; x <= 431; ++x)
+    need(NearShore(x) < 388, "undo arrow on grass", x);
+  for (int x = 560; x <= 625; ++x)
+    need(NearShore(x) < 408, "restart button on grass", x);
   return errors;
 }
 

@@ -54,7 +54,8 @@ Image RestartButton() {
   const std::vector<const std::vector<std::string>*> word = {&kGlyphZ, &kGlyphN, &kGlyphO, &kGlyphV,
                                                              &kGlyphU};
   int width = -2;
-  for (const auto* g : word) width += static_cast<int>((*g)[0].size()) + 2;
+  for (const auto* g : word)
+    width += static_cast<int>((*g)[0].size()) + 2;
   const int baseline = 22;
   for (int pass = 0; pass < 2; ++pass) {
     int x = (66 - width) / 2;

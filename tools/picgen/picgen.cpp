@@ -35,11 +35,14 @@ struct Picture {
 // every white pixel must belong to the surround (white reachable from the picture's edge).
 std::string CheckTransparent(const Image& img) {
   const int w = img.width(), h = img.height();
-  if (!(img.Get(0, h - 1) == kWhite)) return "bottom-left pixel is not white";
+  if (!(img.Get(0, h - 1) == kWhite))
+    return "bottom-left pixel is not white";
   std::vector<char> seen(static_cast<size_t>(w) * h, 0);
   std::vector<std::pair<int, int>> stack;
-  for (int x = 0; x < w; ++x) stack.insert(stack.end(), {{x, 0}, {x, h - 1}});
-  for (int y = 0; y < h; ++y) stack.insert(stack.end(), {{0, y}, {w - 1, y}});
+  for (int x = 0; x < w; ++x)
+    stack.insert(stack.end(), {{x, 0}, {x, h - 1}});
+  for (int y = 0; y < h; ++y)
+    stack.insert(stack.end(), {{0, y}, {w - 1, y}});
   while (!stack.empty()) {
     auto [x, y] = stack.back();
     stack.pop_back();
@@ -63,11 +66,13 @@ std::string CheckFrame(const Image& img, Box want) {
   Box got{img.width(), img.height(), -1, -1};
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) {
-      if (img.Get(x, y) == kWhite) continue;
+      if (img.Get(x, y) == kWhite)
+        continue;
       got = {std::min(got.x0, x), std::min(got.y0, y), std::max(got.x1, x), std::max(got.y1, y)};
     }
   }
-  if (got.x0 == want.x0 && got.y0 == want.y0 && got.x1 == want.x1 && got.y1 == want.y1) return "";
+  if (got.x0 == want.x0 && got.y0 == want.y0 && got.x1 == want.x1 && got.y1 == want.y1)
+    return "";
   char buf[128];
   std::snprintf(buf, sizeof buf, "figure spans x %d..%d, y %d..%d instead of x %d..%d, y %d..%d",
                 got.x0, got.x1, got.y0, got.y1, want.x0, want.x1, want.y0, want.y1);
@@ -82,8 +87,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::string> layout = picgen::CheckLayout();
-  for (const std::string& e : layout) std::fprintf(stderr, "picgen: layout: %s\n", e.c_str());
-  if (!layout.empty()) return 1;
+  for (const std::string& e : layout)
+    std::fprintf(stderr, "picgen: layout: %s\n", e.c_str());
+  if (!layout.empty())
+    return 1;
 
   const std::vector<Picture> pictures = {
       {"POZADIE", 640, 480, false, picgen::Background},
@@ -117,7 +124,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string problem = p.transparent ? CheckTransparent(img) : "";
-    if (problem.empty() && p.frame) problem = CheckFrame(img, *p.frame);
+    if (problem.empty() && p.frame)
+      problem = CheckFrame(img, *p.frame);
     if (!problem.empty()) {
       std::fprintf(stderr, "picgen: %s: %s\n", p.name, problem.c_str());
       return 1;

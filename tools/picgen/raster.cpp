@@ -7,7 +7,9 @@
 namespace picgen {
 namespace {
 
-uint8_t Clamp8(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+uint8_t Clamp8(int v) {
+  return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
 
 // sin(d degrees) * 2^14 for d = 0..90, from a fixed-point Taylor series evaluated at compile time.
 constexpr std::array<int, 91> MakeSinTable() {
@@ -39,7 +41,9 @@ Rgb Scale(Rgb c, int pct) {
   return {Clamp8(c.r * pct / 100), Clamp8(c.g * pct / 100), Clamp8(c.b * pct / 100)};
 }
 
-Rgb Add(Rgb c, int d) { return {Clamp8(c.r + d), Clamp8(c.g + d), Clamp8(c.b + d)}; }
+Rgb Add(Rgb c, int d) {
+  return {Clamp8(c.r + d), Clamp8(c.g + d), Clamp8(c.b + d)};
+}
 
 Image::Image(int w, int h, Rgb fill) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, fill) {}
 
@@ -80,7 +84,8 @@ std::vector<uint8_t> EncodeBmp(const Image& img) {
       out.push_back(c.g);
       out.push_back(c.r);
     }
-    for (uint32_t p = static_cast<uint32_t>(w) * 3; p < row; ++p) out.push_back(0);
+    for (uint32_t p = static_cast<uint32_t>(w) * 3; p < row; ++p)
+      out.push_back(0);
   }
   return out;
 }
@@ -91,27 +96,36 @@ bool WriteBmp(const Image& img, const std::string& path) {
 
 bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+  if (!f)
+    return false;
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
 }
 
 int Sin14(int deg) {
   deg %= 360;
-  if (deg < 0) deg += 360;
-  if (deg <= 90) return kSin[deg];
-  if (deg <= 180) return kSin[180 - deg];
-  if (deg <= 270) return -kSin[deg - 180];
+  if (deg < 0)
+    deg += 360;
+  if (deg <= 90)
+    return kSin[deg];
+  if (deg <= 180)
+    return kSin[180 - deg];
+  if (deg <= 270)
+    return -kSin[deg - 180];
   return -kSin[360 - deg];
 }
 
-int Cos14(int deg) { return Sin14(deg + 90); }
+int Cos14(int deg) {
+  return Sin14(deg + 90);
+}
 
 int64_t ISqrt(int64_t v) {
-  if (v <= 0) return 0;
+  if (v <= 0)
+    return 0;
   int64_t r = 0;
   int64_t bit = int64_t{1} << 62;
-  while (bit > v) bit >>= 2;
+  while (bit > v)
+    bit >>= 2;
   while (bit) {
     if (v >= r + bit) {
       v -= r + bit;
@@ -161,7 +175,8 @@ Mask Mask::Shifted(int dx, int dy) const {
   Mask out(w_, h_);
   for (int y = 0; y < h_; ++y) {
     for (int x = 0; x < w_; ++x) {
-      if (At(x - dx, y - dy)) out.Set(x, y);
+      if (At(x - dx, y - dy))
+        out.Set(x, y);
     }
   }
   return out;
@@ -171,7 +186,8 @@ Mask Mask::Grown() const {
   Mask out(w_, h_);
   for (int y = 0; y < h_; ++y) {
     for (int x = 0; x < w_; ++x) {
-      if (At(x, y) || At(x - 1, y) || At(x + 1, y) || At(x, y - 1) || At(x, y + 1)) out.Set(x, y);
+      if (At(x, y) || At(x - 1, y) || At(x + 1, y) || At(x, y - 1) || At(x, y + 1))
+        out.Set(x, y);
     }
   }
   return out;
@@ -179,26 +195,30 @@ Mask Mask::Grown() const {
 
 Mask Mask::operator|(const Mask& o) const {
   Mask out = *this;
-  for (size_t i = 0; i < m_.size(); ++i) out.m_[i] = m_[i] | o.m_[i];
+  for (size_t i = 0; i < m_.size(); ++i)
+    out.m_[i] = m_[i] | o.m_[i];
   return out;
 }
 
 Mask Mask::operator&(const Mask& o) const {
   Mask out = *this;
-  for (size_t i = 0; i < m_.size(); ++i) out.m_[i] = m_[i] & o.m_[i];
+  for (size_t i = 0; i < m_.size(); ++i)
+    out.m_[i] = m_[i] & o.m_[i];
   return out;
 }
 
 Mask Mask::operator-(const Mask& o) const {
   Mask out = *this;
-  for (size_t i = 0; i < m_.size(); ++i) out.m_[i] = m_[i] & !o.m_[i];
+  for (size_t i = 0; i < m_.size(); ++i)
+    out.m_[i] = m_[i] & !o.m_[i];
   return out;
 }
 
 Mask Canvas::All() const {
   Mask m = None();
   for (int y = 0; y < img_.height(); ++y) {
-    for (int x = 0; x < img_.width(); ++x) m.Set(x, y);
+    for (int x = 0; x < img_.width(); ++x)
+      m.Set(x, y);
   }
   return m;
 }
@@ -206,9 +226,15 @@ Mask Canvas::All() const {
 namespace {
 
 // Pixel index range whose centres may lie within [lo, hi] (units).
-int FirstPix(int lo) { return lo >= 0 ? lo / kUnit - 1 : -((-lo) / kUnit) - 2; }
-int LastPix(int hi) { return hi >= 0 ? hi / kUnit + 1 : -((-hi) / kUnit) + 1; }
-int Centre(int i) { return i * kUnit + kUnit / 2; }
+int FirstPix(int lo) {
+  return lo >= 0 ? lo / kUnit - 1 : -((-lo) / kUnit) - 2;
+}
+int LastPix(int hi) {
+  return hi >= 0 ? hi / kUnit + 1 : -((-hi) / kUnit) + 1;
+}
+int Centre(int i) {
+  return i * kUnit + kUnit / 2;
+}
 
 }  // namespace
 
@@ -228,7 +254,8 @@ Mask Canvas::Ellipse(Pt c, int rx, int ry, int deg) const {
       const int64_t v = dx * sn + dy * cs;
       const __int128 e =
           static_cast<__int128>(u) * u * ry * ry + static_cast<__int128>(v) * v * rx * rx;
-      if (e <= lim) m.Set(x, y);
+      if (e <= lim)
+        m.Set(x, y);
     }
   }
   return m;
@@ -236,9 +263,11 @@ Mask Canvas::Ellipse(Pt c, int rx, int ry, int deg) const {
 
 Mask Canvas::Polygon(const std::vector<Pt>& in) const {
   Mask m = None();
-  if (in.size() < 3) return m;
+  if (in.size() < 3)
+    return m;
   std::vector<Pt> pts;
-  for (Pt p : in) pts.push_back(T(p));
+  for (Pt p : in)
+    pts.push_back(T(p));
   int x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
   for (Pt p : pts) {
     x0 = std::min(x0, p.x);
@@ -253,11 +282,14 @@ Mask Canvas::Polygon(const std::vector<Pt>& in) const {
       bool inside = false;
       for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const int64_t ax = pts[j].x, ay = pts[j].y, bx = pts[i].x, by = pts[i].y;
-        if ((ay > py) == (by > py)) continue;
+        if ((ay > py) == (by > py))
+          continue;
         const int64_t dy = by - ay, lhs = (px - ax) * dy, rhs = (py - ay) * (bx - ax);
-        if (dy > 0 ? lhs < rhs : lhs > rhs) inside = !inside;
+        if (dy > 0 ? lhs < rhs : lhs > rhs)
+          inside = !inside;
       }
-      if (inside) m.Set(x, y);
+      if (inside)
+        m.Set(x, y);
     }
   }
   return m;
@@ -269,7 +301,8 @@ Mask Canvas::Rect(Pt a, Pt b) const {
   Mask m = None();
   for (int y = FirstPix(a.y); y <= LastPix(b.y); ++y) {
     for (int x = FirstPix(a.x); x <= LastPix(b.x); ++x) {
-      if (Centre(x) >= a.x && Centre(x) < b.x && Centre(y) >= a.y && Centre(y) < b.y) m.Set(x, y);
+      if (Centre(x) >= a.x && Centre(x) < b.x && Centre(y) >= a.y && Centre(y) < b.y)
+        m.Set(x, y);
     }
   }
   return m;
@@ -287,18 +320,23 @@ void Canvas::Disc(Mask& m, Pt c, int r) const {
   for (int y = FirstPix(c.y - r); y <= LastPix(c.y + r); ++y) {
     for (int x = FirstPix(c.x - r); x <= LastPix(c.x + r); ++x) {
       const int64_t dx = Centre(x) - c.x, dy = Centre(y) - c.y;
-      if (dx * dx + dy * dy <= r2) m.Set(x, y);
+      if (dx * dx + dy * dy <= r2)
+        m.Set(x, y);
     }
   }
 }
 
-Mask Canvas::Capsule(Pt a, Pt b, int r) const { return Stroke({a, b}, r, r); }
+Mask Canvas::Capsule(Pt a, Pt b, int r) const {
+  return Stroke({a, b}, r, r);
+}
 
 Mask Canvas::Stroke(const std::vector<Pt>& in, int r0, int r1) const {
   Mask m = None();
-  if (in.empty()) return m;
+  if (in.empty())
+    return m;
   std::vector<Pt> pts;
-  for (Pt p : in) pts.push_back(T(p));
+  for (Pt p : in)
+    pts.push_back(T(p));
   r0 = R(r0);
   r1 = R(r1);
   // Total length decides how the radius is spread along the stroke.
@@ -326,7 +364,8 @@ Mask Canvas::Ring(Pt c, int r0, int r1, int deg0, int deg1) const {
   c = T(c);
   r0 = R(r0);
   r1 = R(r1);
-  while (deg1 < deg0) deg1 += 360;
+  while (deg1 < deg0)
+    deg1 += 360;
   const int sweep = deg1 - deg0;
   // Direction vectors in a y-up frame.
   const int64_t ax = Cos14(deg0), ay = Sin14(deg0), bx = Cos14(deg1), by = Sin14(deg1);
@@ -334,7 +373,8 @@ Mask Canvas::Ring(Pt c, int r0, int r1, int deg0, int deg1) const {
     for (int x = FirstPix(c.x - r1); x <= LastPix(c.x + r1); ++x) {
       const int64_t dx = Centre(x) - c.x, dy = c.y - Centre(y);
       const int64_t d2 = dx * dx + dy * dy;
-      if (d2 > int64_t{r1} * r1 || d2 < int64_t{r0} * r0) continue;
+      if (d2 > int64_t{r1} * r1 || d2 < int64_t{r0} * r0)
+        continue;
       const int64_t ca = ax * dy - ay * dx;  // > 0: point is counter-clockwise of start
       const int64_t cb = bx * dy - by * dx;  // < 0: point is clockwise of end
       bool in;
@@ -345,7 +385,8 @@ Mask Canvas::Ring(Pt c, int r0, int r1, int deg0, int deg1) const {
       } else {
         in = !(ca < 0 && cb > 0);
       }
-      if (in) m.Set(x, y);
+      if (in)
+        m.Set(x, y);
     }
   }
   return m;
@@ -354,7 +395,8 @@ Mask Canvas::Ring(Pt c, int r0, int r1, int deg0, int deg1) const {
 void Canvas::Fill(const Mask& m, Rgb c) {
   for (int y = 0; y < img_.height(); ++y) {
     for (int x = 0; x < img_.width(); ++x) {
-      if (m.At(x, y)) img_.Set(x, y, c);
+      if (m.At(x, y))
+        img_.Set(x, y, c);
     }
   }
 }
@@ -374,7 +416,8 @@ void DrawChars(Image& img, int ox, int oy, const std::vector<std::string>& rows,
   for (size_t y = 0; y < rows.size(); ++y) {
     for (size_t x = 0; x < rows[y].size(); ++x) {
       for (const auto& [ch, col] : palette) {
-        if (rows[y][x] == ch) img.Set(ox + static_cast<int>(x), oy + static_cast<int>(y), col);
+        if (rows[y][x] == ch)
+          img.Set(ox + static_cast<int>(x), oy + static_cast<int>(y), col);
       }
     }
   }
@@ -385,13 +428,15 @@ int FinishFigure(Image& img, Rgb outline) {
   Mask figure(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (!(img.Get(x, y) == kWhite)) figure.Set(x, y);
+      if (!(img.Get(x, y) == kWhite))
+        figure.Set(x, y);
     }
   }
   const Mask edge = figure.Border();
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (edge.At(x, y)) img.Set(x, y, outline);
+      if (edge.At(x, y))
+        img.Set(x, y, outline);
     }
   }
   // Flood the white surround from the picture's border; any other white pixel is a hole.
@@ -408,7 +453,8 @@ int FinishFigure(Image& img, Rgb outline) {
   while (!stack.empty()) {
     auto [x, y] = stack.back();
     stack.pop_back();
-    if (!img.Inside(x, y) || outside.At(x, y) || !(img.Get(x, y) == kWhite)) continue;
+    if (!img.Inside(x, y) || outside.At(x, y) || !(img.Get(x, y) == kWhite))
+      continue;
     outside.Set(x, y);
     stack.push_back({x + 1, y});
     stack.push_back({x - 1, y});

@@ -36,7 +36,8 @@ class Image {
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
   Rgb Get(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }
   void Set(int x, int y, Rgb c) {
-    if (Inside(x, y)) px_[static_cast<size_t>(y) * w_ + x] = c;
+    if (Inside(x, y))
+      px_[static_cast<size_t>(y) * w_ + x] = c;
   }
 
  private:
@@ -52,12 +53,16 @@ bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path);
 
 // Fixed point: pixel (i, j) covers [i, i + 1) x [j, j + 1) in pixel units; its centre is sampled.
 inline constexpr int kUnit = 16;
-consteval int U(double v) { return static_cast<int>(v * kUnit + (v < 0 ? -0.5 : 0.5)); }
+consteval int U(double v) {
+  return static_cast<int>(v * kUnit + (v < 0 ? -0.5 : 0.5));
+}
 
 struct Pt {
   int x = 0, y = 0;
 };
-consteval Pt P(double x, double y) { return {U(x), U(y)}; }
+consteval Pt P(double x, double y) {
+  return {U(x), U(y)};
+}
 inline Pt Lerp(Pt a, Pt b, int t, int den) {
   return {a.x + (b.x - a.x) * t / den, a.y + (b.y - a.y) * t / den};
 }
@@ -94,7 +99,8 @@ class Mask {
     return x >= 0 && y >= 0 && x < w_ && y < h_ && m_[static_cast<size_t>(y) * w_ + x];
   }
   void Set(int x, int y, bool v = true) {
-    if (x >= 0 && y >= 0 && x < w_ && y < h_) m_[static_cast<size_t>(y) * w_ + x] = v;
+    if (x >= 0 && y >= 0 && x < w_ && y < h_)
+      m_[static_cast<size_t>(y) * w_ + x] = v;
   }
   // Pixels of the mask with a 4-neighbour outside it.
   Mask Border() const;
