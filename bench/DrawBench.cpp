@@ -77,7 +77,7 @@ void BM_RepaintAndComposeFloor(benchmark::State& State) {
   Frame.SetSize(634, 448);
   for (auto _ : State) {
     Hra->Nakresli();
-    Form1->Compose(Frame.Surface());
+    Form1->Compose(Frame.Pixels());
   }
   Form1->Close();
   Application.InitializeHeadless();
@@ -97,7 +97,7 @@ void BM_ClickToFrame(benchmark::State& State) {
       Application.Click(Form1, 250, 300);
     }
     Aboard = !Aboard;
-    Form1->Compose(Frame.Surface());
+    Form1->Compose(Frame.Pixels());
   }
   Form1->Close();
   Application.InitializeHeadless();

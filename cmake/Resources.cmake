@@ -19,7 +19,7 @@ function(add_resources target)
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
   add_custom_command(
     OUTPUT "${output}"
-    COMMAND embed "${output}" ${pairs}
+    COMMAND embed "${output}" ${VCL_RESOURCE_TABLE} ${pairs}
     DEPENDS embed ${files}
     COMMENT "Embedding the resources of ${target}"
     VERBATIM)

@@ -3,7 +3,7 @@
 
 #include "Classes.h"
 
-struct SDL_Surface;
+class TPixels;
 
 // What a control tells its form: that the window must be composed again.
 class TControlHost {
@@ -36,7 +36,7 @@ class TControl : public TComponent {
   }
 
   // Draws the control onto its form's composed surface, clipped to the control.
-  virtual void PaintTo(SDL_Surface* Target) const = 0;
+  virtual void PaintTo(TPixels& Target) const = 0;
 
   TNotifyEvent OnClick;
 

@@ -1,7 +1,7 @@
 #include "ExtCtrls.h"
 
 #include "Forms.h"
-#include "Surfaces.h"
+#include "Pixels.h"
 #include "SysUtils.h"
 
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> Graphic) {
@@ -67,20 +67,10 @@ TCanvas& TImage::Canvas() {
   return Bitmap->Canvas();
 }
 
-void TImage::PaintTo(SDL_Surface* Target) const {
-  const TGraphic* Graphic = FPicture.Graphic();
-  if (Graphic == nullptr) {
-    return;
+void TImage::PaintTo(TPixels& Target) const {
+  if (const TGraphic* Graphic = FPicture.Graphic(); Graphic != nullptr) {
+    Graphic->DrawOn(Target, {Left(), Top(), Width(), Height()}, Left(), Top());
   }
-  SDL_Rect Client{0, 0, Target->w, Target->h};
-  SDL_Rect Own{Left(), Top(), Width(), Height()};
-  SDL_Rect Clip;
-  if (SDL_IntersectRect(&Client, &Own, &Clip) == SDL_FALSE) {
-    return;
-  }
-  SDL_SetClipRect(Target, &Clip);
-  Graphic->DrawOn(Target, Left(), Top());
-  SDL_SetClipRect(Target, nullptr);
 }
 
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner) {

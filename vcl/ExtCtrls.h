@@ -35,7 +35,7 @@ class TImage : public TControl {
   void SetTransparent(bool Value);
   TCanvas& Canvas();
 
-  void PaintTo(SDL_Surface* Target) const override;
+  void PaintTo(TPixels& Target) const override;
 
  private:
   void PictureChanged();

@@ -1,15 +1,11 @@
 #include "Forms.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <iostream>
 
 #include "FormReader.h"
-#include "FormWindow.h"
-#include "Surfaces.h"
 #include "SysUtils.h"
+#include "headless/HeadlessPlatform.h"
 
 TApplication Application;
 
@@ -24,7 +20,7 @@ TForm::~TForm() {
 void TForm::SetCaption(const std::string& Value) {
   FCaption = Value;
   if (FWindow) {
-    FWindow->SetCaption(FCaption);
+    FWindow->SetTitle(FCaption);
   }
 }
 
@@ -50,13 +46,28 @@ void TForm::SetColor(TColor Value) {
 }
 
 void TForm::Show() {
-  if (!Application.Headless()) {
-    if (!FWindow) {
-      FWindow = std::make_unique<TFormWindow>(*this);
+  if (!FWindow) {
+    TWindowSpec Spec;
+    Spec.Title = FCaption;
+    Spec.Left = FLeft;
+    Spec.Top = FTop;
+    Spec.ClientWidth = std::max(1, FClientWidth);
+    Spec.ClientHeight = std::max(1, FClientHeight);
+    Spec.Resizable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    Spec.Bordered = FBorderStyle != bsNone;
+    if (FIcon && !FIcon->Pixels().Empty()) {
+      Spec.Icon = &FIcon->Pixels();
+      Spec.IconKey = FIcon->Key();
     }
-    FWindow->Show();
+    FWindow = Application.Platform().OpenWindow(Spec);
   }
+  FWindow->Show();
   FShowing = true;
+  Expose();
+}
+
+void TForm::Expose() {
+  FExposed = true;
   Invalidate();
 }
 
@@ -82,9 +93,8 @@ void TForm::Close() {
   }
 }
 
-void TForm::Compose(SDL_Surface* Target) {
-  SDL_SetClipRect(Target, nullptr);
-  FillPixels(Target, 0, 0, Target->w, Target->h, MapColor(Target, FColor));
+void TForm::Compose(TPixels& Target) {
+  FillPixels(Target, Target.Bounds(), 0, 0, Target.Width(), Target.Height(), PixelOf(FColor));
   for (int I = 0; I < ComponentCount(); ++I) {
     if (auto* Control = dynamic_cast<TControl*>(Components(I)); Control && Control->Visible()) {
       Control->PaintTo(Target);
@@ -94,8 +104,19 @@ void TForm::Compose(SDL_Surface* Target) {
 }
 
 void TForm::Present() {
-  if (FWindow) {
-    FWindow->Present(*this);
+  if (!FWindow) {
+    return;
+  }
+  if (FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
+    FComposed = TPixels(FClientWidth, FClientHeight);
+  }
+  Compose(FComposed);
+  std::vector<TRect> Changed =
+      FExposed ? std::vector<TRect>{FComposed.Bounds()} : ChangedRects(FShown, FComposed);
+  std::swap(FShown, FComposed);
+  FExposed = false;
+  if (!Changed.empty()) {
+    FWindow->Present(FShown, Changed);
   }
 }
 
@@ -128,7 +149,7 @@ std::unique_ptr<TBitmap> TForm::ClientImage() {
   auto Image = std::make_unique<TBitmap>();
   Image->SetSize(FClientWidth, FClientHeight);
   bool WasDirty = FDirty;
-  Compose(Image->Surface());
+  Compose(Image->Pixels());
   FDirty = WasDirty;  // the window, if any, still has to be brought up to date
   return Image;
 }
@@ -146,42 +167,44 @@ void TForm::ReadDescription(std::string_view ResourceName, const TFormBindings& 
   TFormReader::Read(*this, Text, ResourceName, Bindings);
 }
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication()
+    : TComponent(nullptr), FPlatform(std::make_unique<THeadlessPlatform>()) {
+  FHeadless = static_cast<THeadlessPlatform*>(FPlatform.get());
+}
 
 TApplication::~TApplication() {
   Shutdown();
 }
 
 void TApplication::Initialize() {
-  FHeadless = false;
-  // A software window surface: the GL stack would cost about a hundred megabytes resident.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // The first click into a window that is not yet focused is a click like any other.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::cerr << "Cannot open the display: " << SDL_GetError() << '\n';
+  Shutdown();
+  try {
+    FPlatform = CreateNativePlatform();
+    FHeadless = nullptr;
+  } catch (const std::exception& Error) {
+    std::cerr << Error.what() << '\n';
     FExitCode = 1;
     FTerminated = true;
-    return;
   }
-  FVideoStarted = true;
 }
 
-void TApplication::InitializeHeadless() {
+void TApplication::InitializeHeadless(std::unique_ptr<TTextRasteriser> Text) {
   Shutdown();
-  FHeadless = true;
+  auto Headless = std::make_unique<THeadlessPlatform>(std::move(Text));
+  FHeadless = Headless.get();
+  FPlatform = std::move(Headless);
   FTerminated = false;
   FExitCode = 0;
-  FVirtualNow = 0;
-  FShownErrors.clear();
 }
 
 void TApplication::Shutdown() {
+  // The forms close their windows while the platform that made them is still there.
   DestroyComponents();
   FMainForm = nullptr;
-  if (FVideoStarted) {
-    SDL_Quit();
-    FVideoStarted = false;
+  if (!Headless()) {
+    auto Headless = std::make_unique<THeadlessPlatform>();
+    FHeadless = Headless.get();
+    FPlatform = std::move(Headless);
   }
 }
 
@@ -204,93 +227,76 @@ void TApplication::Run() {
       FExitCode = 1;
       FTerminated = true;
     }
-    while (!FTerminated && !FHeadless) {
-      for (TForm* Form : Forms()) {
-        if (Form->Showing() && Form->NeedsComposing()) {
-          Form->Present();
-        }
-      }
-      HandleEvents();
-      FireDueTimers();
-    }
   }
-  if (!FHeadless) {
+  if (FPlatform->Run(*this)) {
     Shutdown();
   }
 }
 
-void TApplication::HandleEvents() {
-  std::int64_t Timeout = -1;
-  std::uint64_t Now = NowMs();
+void TApplication::Deliver(const TPlatformEvent& Event) {
+  if (Event.Window == nullptr) {
+    // The system asks the program itself to end, as a closed main window would.
+    if (Event.Kind == TPlatformEvent::Close && FMainForm != nullptr && !FTerminated) {
+      FMainForm->Close();
+    }
+    return;
+  }
+  const std::vector<TForm*> All = Forms();
+  auto Found = std::find_if(All.begin(), All.end(),
+                            [&](TForm* Form) { return Form->Window() == Event.Window; });
+  if (Found == All.end()) {
+    return;
+  }
+  TForm* Form = *Found;
+  switch (Event.Kind) {
+    case TPlatformEvent::Press:
+      Form->MouseDown(Event.X, Event.Y);
+      break;
+    case TPlatformEvent::Release:
+      Form->MouseUp(Event.X, Event.Y);
+      break;
+    case TPlatformEvent::Close:
+      Form->Close();
+      break;
+    case TPlatformEvent::Expose:
+      Form->Expose();
+      break;
+    case TPlatformEvent::KeyDown:
+      break;
+  }
+}
+
+std::optional<std::uint64_t> TApplication::NextDeadline() const {
+  std::optional<std::uint64_t> Next;
   for (TTimer* Timer : FTimers) {
-    if (Timer->Active()) {
-      std::int64_t Wait = Timer->Due() > Now ? static_cast<std::int64_t>(Timer->Due() - Now) : 0;
-      Timeout = Timeout < 0 ? Wait : std::min(Timeout, Wait);
+    if (Timer->Active() && (!Next || Timer->Due() < *Next)) {
+      Next = Timer->Due();
     }
   }
-  SDL_Event Event;
-  int Got = Timeout < 0 ? SDL_WaitEvent(&Event)
-                        : SDL_WaitEventTimeout(
-                              &Event, static_cast<int>(std::min<std::int64_t>(Timeout, 1 << 30)));
-  auto FormOf = [this](Uint32 WindowId) -> TForm* {
-    for (TForm* Form : Forms()) {
-      if (Form->Window() != nullptr && Form->Window()->Id() == WindowId) {
-        return Form;
-      }
+  return Next;
+}
+
+void TApplication::Update() {
+  FireDueTimers();
+  for (TForm* Form : Forms()) {
+    if (Form->Showing() && Form->NeedsComposing()) {
+      Protect([&] { Form->Present(); });
     }
-    return nullptr;
-  };
-  while (Got != 0) {
-    switch (Event.type) {
-      case SDL_QUIT:
-        if (FMainForm != nullptr && !FTerminated) {
-          FMainForm->Close();
-        }
-        break;
-      case SDL_WINDOWEVENT:
-        if (TForm* Form = FormOf(Event.window.windowID)) {
-          if (Event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            Form->Close();
-          } else if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                     Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            Form->Invalidate();
-          }
-        }
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (TForm* Form = FormOf(Event.button.windowID);
-            Form && Event.button.button == SDL_BUTTON_LEFT) {
-          if (Event.type == SDL_MOUSEBUTTONDOWN) {
-            Form->MouseDown(Event.button.x, Event.button.y);
-          } else {
-            Form->MouseUp(Event.button.x, Event.button.y);
-          }
-        }
-        break;
-      default:
-        break;
-    }
-    Got = SDL_PollEvent(&Event);
   }
 }
 
 void TApplication::ShowException(const std::exception& Error) {
-  std::cerr << program_invocation_short_name << ": " << Error.what() << '\n';
-  if (FHeadless) {
-    FShownErrors.emplace_back(Error.what());
-    return;
-  }
-  SDL_Window* Parent = nullptr;
-  if (FMainForm != nullptr && FMainForm->Window() != nullptr) {
-    Parent = FMainForm->Window()->Handle();
-  }
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_invocation_short_name, Error.what(),
-                           Parent);
+  TPlatformWindow* Parent = FMainForm != nullptr ? FMainForm->Window() : nullptr;
+  FPlatform->ShowError(Error.what(), Parent);
+}
+
+const std::vector<std::string>& TApplication::ShownErrors() const {
+  static const std::vector<std::string> kNone;
+  return FHeadless != nullptr ? FHeadless->ShownErrors() : kNone;
 }
 
 std::uint64_t TApplication::NowMs() const {
-  return FHeadless ? FVirtualNow : SDL_GetTicks64();
+  return FPlatform->NowMs();
 }
 
 void TApplication::AddTimer(TTimer* Timer) {
@@ -330,8 +336,12 @@ void TApplication::Click(TForm* Form, int X, int Y) {
   Form->MouseUp(X, Y);
 }
 
+void TApplication::ElapseClock(std::uint64_t Ms) {
+  FHeadless->SetNow(FHeadless->NowMs() + Ms);
+}
+
 void TApplication::AdvanceClock(std::uint64_t Ms) {
-  std::uint64_t Target = FVirtualNow + Ms;
+  const std::uint64_t Target = FHeadless->NowMs() + Ms;
   for (;;) {
     TTimer* Next = nullptr;
     for (TTimer* Timer : FTimers) {
@@ -342,8 +352,8 @@ void TApplication::AdvanceClock(std::uint64_t Ms) {
     if (Next == nullptr || Next->Due() > Target) {
       break;
     }
-    FVirtualNow = std::max(FVirtualNow, Next->Due());
+    FHeadless->SetNow(std::max(FHeadless->NowMs(), Next->Due()));
     FireDueTimers();
   }
-  FVirtualNow = std::max(FVirtualNow, Target);
+  FHeadless->SetNow(std::max(FHeadless->NowMs(), Target));
 }

@@ -12,9 +12,15 @@
 #include "Controls.h"
 #include "ExtCtrls.h"
 #include "Graphics.h"
+#include "Pixels.h"
+#include "Platform.h"
 
 class TFormBindings;
-class TFormWindow;
+class THeadlessPlatform;
+class TPlatform;
+class TPlatformWindow;
+class TTextRasteriser;
+struct TPlatformEvent;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
@@ -50,7 +56,7 @@ class TForm : public TComponent, public TControlHost {
   TNotifyEvent OnActivate;
   TCloseEvent OnClose;
 
-  // Shows the window; in the real mode this makes the system window.
+  // Shows the window, making the platform's window the first time.
   void Show();
   // Asks the form to close: OnClose may keep it open by setting Action to caNone. Closing the
   // main form ends the application's loop.
@@ -58,10 +64,12 @@ class TForm : public TComponent, public TControlHost {
   bool Showing() const { return FShowing; }
 
   void Invalidate() override { FDirty = true; }
+  // The window's pixels on the screen were lost: all of them are to be presented again.
+  void Expose();
   bool NeedsComposing() const { return FDirty; }
 
   // Paints the client area: the background colour, then each visible control in order.
-  void Compose(SDL_Surface* Target);
+  void Compose(TPixels& Target);
   // The control that a press at client point (X, Y) reaches: the visible one listed last
   // whose rectangle holds the point, or none.
   TControl* ControlAt(int X, int Y) const;
@@ -72,7 +80,9 @@ class TForm : public TComponent, public TControlHost {
   std::unique_ptr<TBitmap> ClientImage();
   TColor ClientPixel(int X, int Y);
 
-  TFormWindow* Window() const { return FWindow.get(); }
+  TPlatformWindow* Window() const { return FWindow.get(); }
+  // Composes the client area and puts the rectangles that changed since the last time (all,
+  // after an exposure) into the window.
   void Present();
 
  protected:
@@ -90,43 +100,49 @@ class TForm : public TComponent, public TControlHost {
   std::unique_ptr<TBitmap> FIcon;
   bool FShowing = false;
   bool FDirty = true;
+  bool FExposed = true;
   TControl* FPressed = nullptr;
-  std::unique_ptr<TFormWindow> FWindow;
+  TPixels FShown;     // what the window was last given
+  TPixels FComposed;  // the frame being composed, kept to spare an allocation per frame
+  std::unique_ptr<TPlatformWindow> FWindow;
 };
 
-// The program: its forms, its timers, its clock and its loop. The first form created is the
-// main form; closing it ends the loop.
-class TApplication : public TComponent {
+// The program: its forms, its timers, the platform it runs on and its loop. The first form
+// created is the main form; closing it ends the loop.
+class TApplication : public TComponent, private TEventSink {
  public:
   TApplication();
   ~TApplication() override;
 
-  // Prepares the real mode: windows on the display, the system clock.
+  // Prepares the real mode: windows on the system's display, its clock. When the display
+  // cannot be opened, says why on stderr and makes the program end with status 1.
   void Initialize();
-  // Prepares the headless mode for tests: no display, a virtual clock at 0; any forms of an
-  // earlier run are freed first.
-  void InitializeHeadless();
-  bool Headless() const { return FHeadless; }
+  // Prepares the headless mode for tests: no display, a virtual clock at 0, text drawn by
+  // Text (the system's text when none is given); any forms of an earlier run are freed first.
+  void InitializeHeadless(std::unique_ptr<TTextRasteriser> Text = nullptr);
+  bool Headless() const { return FHeadless != nullptr; }
+  TPlatform& Platform() const { return *FPlatform; }
 
   template <class T>
   void CreateForm(T*& Reference);
   TForm* MainForm() const { return FMainForm; }
 
-  // Shows the main form, activates it and dispatches events until it closes; then frees the
-  // forms and shuts the display down.
+  // Shows the main form, activates it and runs the platform's loop until the form closes; then
+  // frees the forms and lets the platform go. In the headless mode it returns once the form
+  // is activated, and the test drives the rest.
   void Run();
   void Terminate() { FTerminated = true; }
   bool Terminated() const { return FTerminated; }
-  // 0, or 1 when the main form could not be made.
+  // 0, or 1 when the display or the main form could not be made.
   int ExitCode() const { return FExitCode; }
 
-  // Shows an error in the standard error box (on stderr when headless); the loop goes on.
+  // Shows an error in the platform's error box (recorded when headless); the loop goes on.
   void ShowException(const std::exception& Error);
   // Runs an event handler, showing whatever error escapes it.
   template <class F>
   void Protect(F&& Handler);
   // Errors shown so far in the headless mode, oldest first.
-  const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
+  const std::vector<std::string>& ShownErrors() const;
 
   std::uint64_t NowMs() const;
   void AddTimer(TTimer* Timer);
@@ -140,21 +156,24 @@ class TApplication : public TComponent {
   // Moves the virtual clock forward, firing each timer when it falls due.
   void AdvanceClock(std::uint64_t Ms);
   // Moves the virtual clock forward without firing anything, as time spent inside a handler.
-  void ElapseClock(std::uint64_t Ms) { FVirtualNow += Ms; }
+  void ElapseClock(std::uint64_t Ms);
 
  private:
+  void Deliver(const TPlatformEvent& Event) override;
+  std::optional<std::uint64_t> NextDeadline() const override;
+  void Update() override;
+  bool Finished() const override { return FTerminated; }
+
+  // Frees the forms, then the platform, leaving the headless mode's in its place.
   void Shutdown();
-  void HandleEvents();
   std::vector<TForm*> Forms() const;
 
-  bool FHeadless = true;
-  bool FVideoStarted = false;
+  std::unique_ptr<TPlatform> FPlatform;
+  THeadlessPlatform* FHeadless = nullptr;  // FPlatform, while it is the headless one
   bool FTerminated = false;
   int FExitCode = 0;
   TForm* FMainForm = nullptr;
   std::vector<TTimer*> FTimers;  // not owned; each timer adds and removes itself
-  std::uint64_t FVirtualNow = 0;
-  std::vector<std::string> FShownErrors;
 };
 
 extern TApplication Application;

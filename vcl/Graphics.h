@@ -10,23 +10,9 @@
 #include <string_view>
 
 #include "Classes.h"
+#include "Colors.h"
+#include "Pixels.h"
 #include "Resources.h"
-
-struct SDL_Surface;
-
-// A colour as 0x00BBGGRR: red in the lowest byte.
-using TColor = std::uint32_t;
-
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBtnFace = 0xF0F0F0;
-constexpr TColor clWindowText = clBlack;
-constexpr TColor clNone = 0x1FFFFFFF;  // no colour: what a pixel outside a bitmap reads as
-
-constexpr TColor RGB(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-  return static_cast<TColor>(R) | static_cast<TColor>(G) << 8 | static_cast<TColor>(B) << 16;
-}
 
 enum TBrushStyle { bsSolid, bsClear };
 
@@ -47,12 +33,6 @@ struct TFont {
   TColor Color = clWindowText;
 };
 
-// Releases an SDL surface; lets owners hold one in a std::unique_ptr.
-struct TSurfaceDeleter {
-  void operator()(SDL_Surface* Surface) const;
-};
-using TSurfacePtr = std::unique_ptr<SDL_Surface, TSurfaceDeleter>;
-
 // Something that can be drawn onto a surface. A transparent graphic leaves out the colour of
 // its bottom-left pixel.
 class TGraphic : public TObject {
@@ -62,8 +42,8 @@ class TGraphic : public TObject {
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
 
-  // Draws with the top-left corner at (X, Y) of Target, clipped to Target's clip rectangle.
-  virtual void DrawOn(SDL_Surface* Target, int X, int Y) const = 0;
+  // Draws with the top-left corner at (X, Y) of Target, inside Clip.
+  virtual void DrawOn(TPixels& Target, const TRect& Clip, int X, int Y) const = 0;
 
   // Called after every change of the graphic's pixels, size or transparency.
   std::function<void()> OnChange;
@@ -98,14 +78,10 @@ class TCanvas : public TObject {
   TColor Pixel(int X, int Y) const;
 
  private:
-  class TFontHandle;
-  const TFontHandle& OpenFont();
-
   TBitmap& FBitmap;
-  std::unique_ptr<TFontHandle> FFontHandle;  // the face last used, kept until the font changes
 };
 
-// A picture of 32-bit pixels in the format every bitmap and window of the program shares, so
+// A picture of the library's pixels, which every bitmap and window of the program shares, so
 // that drawing one onto another copies pixels without converting them.
 class TBitmap : public TGraphic {
  public:
@@ -126,9 +102,13 @@ class TBitmap : public TGraphic {
   void SaveToFile(const std::string& Path) const;
 
   TCanvas& Canvas();
-  void DrawOn(SDL_Surface* Target, int X, int Y) const override;
+  void DrawOn(TPixels& Target, const TRect& Clip, int X, int Y) const override;
 
-  SDL_Surface* Surface() const { return FSurface.get(); }
+  const TPixels& Pixels() const { return FPixels; }
+  // The colour left out when drawn, while the bitmap is transparent.
+  std::optional<TPixel> Key() const { return FKey; }
+  // For composing into the bitmap directly: the caller tells nobody of the change.
+  TPixels& Pixels() { return FPixels; }
 
  protected:
   void UpdateTransparency() override;
@@ -137,7 +117,7 @@ class TBitmap : public TGraphic {
   friend class TCanvas;
   void Modified() { Changed(); }
 
-  TSurfacePtr FSurface;
+  TPixels FPixels;
   std::unique_ptr<TCanvas> FCanvas;
-  std::optional<std::uint32_t> FKey;  // the colour left out when drawn, while transparent
+  std::optional<TPixel> FKey;
 };

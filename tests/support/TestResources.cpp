@@ -1,31 +1,20 @@
 #include "TestResources.h"
 
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-std::vector<TResourceEntry> EntriesWithout(std::initializer_list<std::string_view> Names) {
-  std::vector<TResourceEntry> Kept;
-  for (const TResourceEntry& Entry : HInstance->Entries()) {
-    bool Removed = std::any_of(Names.begin(), Names.end(), [&](std::string_view Name) {
-      return std::equal(Name.begin(), Name.end(), Entry.Name.begin(), Entry.Name.end(),
-                        [](char A, char B) { return std::tolower(A) == std::tolower(B); });
-    });
-    if (!Removed) {
-      Kept.push_back(Entry);
-    }
-  }
-  return Kept;
-}
-
-}  // namespace
 
 TWithoutResources::TWithoutResources(std::initializer_list<std::string_view> Names)
-    : FSaved(HInstance), FEntries(EntriesWithout(Names)), FModule(FEntries) {
-  HInstance = &FModule;
+    : FSaved(HInstance), FRemoved(Names) {
+  HInstance = this;
 }
 
 TWithoutResources::~TWithoutResources() {
   HInstance = FSaved;
+}
+
+std::optional<std::span<const std::uint8_t>> TWithoutResources::Find(std::string_view Name) const {
+  if (std::any_of(FRemoved.begin(), FRemoved.end(),
+                  [&](std::string_view Removed) { return SameNameIgnoringCase(Removed, Name); })) {
+    return std::nullopt;
+  }
+  return FSaved->Find(Name);
 }

@@ -8,15 +8,16 @@
 #include "Resources.h"
 
 // While it lives, HInstance holds every resource of the program but the named ones.
-class TWithoutResources {
+class TWithoutResources : public TResourceModule {
  public:
   explicit TWithoutResources(std::initializer_list<std::string_view> Names);
-  ~TWithoutResources();
+  ~TWithoutResources() override;
   TWithoutResources(const TWithoutResources&) = delete;
   TWithoutResources& operator=(const TWithoutResources&) = delete;
 
+  std::optional<std::span<const std::uint8_t>> Find(std::string_view Name) const override;
+
  private:
   THandle FSaved;
-  std::vector<TResourceEntry> FEntries;
-  TResourceModule FModule;
+  std::vector<std::string_view> FRemoved;
 };

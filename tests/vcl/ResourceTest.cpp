@@ -18,12 +18,12 @@ class ResourceTest : public ::testing::Test {
   std::string Huge = Good;
   std::string Garbage = "BM this is not a picture at all";
   std::vector<TResourceEntry> Entries;
-  std::unique_ptr<TResourceModule> Module;
+  std::unique_ptr<TResourceTable> Module;
 
   void SetUp() override {
     Huge[18] = Huge[19] = Huge[20] = 0x7f;  // a width of millions of pixels
     Entries = {{"POZADIE", Good}, {"CUT", Truncated}, {"HUGE", Huge}, {"JUNK", Garbage}};
-    Module = std::make_unique<TResourceModule>(Entries);
+    Module = std::make_unique<TResourceTable>(Entries);
   }
 };
 

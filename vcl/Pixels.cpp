@@ -1,0 +1,149 @@
+#include "Pixels.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "SysUtils.h"
+
+TRect Intersection(const TRect& A, const TRect& B) {
+  const int Left = std::max(A.X, B.X);
+  const int Top = std::max(A.Y, B.Y);
+  const int Right = std::min(A.X + A.Width, B.X + B.Width);
+  const int Bottom = std::min(A.Y + A.Height, B.Y + B.Height);
+  if (Left >= Right || Top >= Bottom) {
+    return {};
+  }
+  return {Left, Top, Right - Left, Bottom - Top};
+}
+
+TRect Union(const TRect& A, const TRect& B) {
+  if (A.Empty()) {
+    return B;
+  }
+  if (B.Empty()) {
+    return A;
+  }
+  const int Left = std::min(A.X, B.X);
+  const int Top = std::min(A.Y, B.Y);
+  const int Right = std::max(A.X + A.Width, B.X + B.Width);
+  const int Bottom = std::max(A.Y + A.Height, B.Y + B.Height);
+  return {Left, Top, Right - Left, Bottom - Top};
+}
+
+TPixels::TPixels(int Width, int Height, TPixel Fill) {
+  if (Width < 0 || Height < 0 || Width > kMaxSide || Height > kMaxSide) {
+    throw Exception("Bitmap size " + std::to_string(Width) + " x " + std::to_string(Height) +
+                    " is out of range");
+  }
+  FWidth = Width;
+  FHeight = Height;
+  FData.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), Fill);
+}
+
+namespace {
+
+// The part of the rectangle (X, Y, Width, Height) inside Clip, in 64 bits so that far-off
+// positions cannot overflow.
+TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
+              std::int64_t Height) {
+  const std::int64_t Left = std::max<std::int64_t>(X, Clip.X);
+  const std::int64_t Top = std::max<std::int64_t>(Y, Clip.Y);
+  const std::int64_t Right = std::min<std::int64_t>(X + Width, std::int64_t{Clip.X} + Clip.Width);
+  const std::int64_t Bottom =
+      std::min<std::int64_t>(Y + Height, std::int64_t{Clip.Y} + Clip.Height);
+  if (Left >= Right || Top >= Bottom) {
+    return {};
+  }
+  return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
+          static_cast<int>(Bottom - Top)};
+}
+
+}  // namespace
+
+void FillPixels(TPixels& Target, const TRect& Clip, std::int64_t X, std::int64_t Y,
+                std::int64_t Width, std::int64_t Height, TPixel Value) {
+  const TRect Part = Clipped(Intersection(Clip, Target.Bounds()), X, Y, Width, Height);
+  for (int Line = Part.Y; Line < Part.Y + Part.Height; ++Line) {
+    std::fill_n(Target.Row(Line) + Part.X, Part.Width, Value);
+  }
+}
+
+void DrawPixels(const TPixels& Source, TPixels& Target, const TRect& Clip, int X, int Y,
+                std::optional<TPixel> Key) {
+  const TRect Part =
+      Clipped(Intersection(Clip, Target.Bounds()), X, Y, Source.Width(), Source.Height());
+  for (int Line = Part.Y; Line < Part.Y + Part.Height; ++Line) {
+    const TPixel* From = Source.Row(Line - Y) + (Part.X - X);
+    TPixel* To = Target.Row(Line) + Part.X;
+    if (!Key) {
+      std::memcpy(To, From, static_cast<std::size_t>(Part.Width) * sizeof(TPixel));
+      continue;
+    }
+    // A select rather than a branch, so that the compiler can do many pixels at once.
+    const TPixel Wanted = *Key;
+    for (int I = 0; I < Part.Width; ++I) {
+      To[I] = (From[I] & kColourBits) != Wanted ? From[I] : To[I];
+    }
+  }
+}
+
+void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
+                 const std::vector<std::uint8_t>& Alpha, TPixel Colour) {
+  const TRect Part = Clipped(Target.Bounds(), X, Y, Width, Height);
+  for (int Line = Part.Y; Line < Part.Y + Part.Height; ++Line) {
+    const std::uint8_t* Cover =
+        Alpha.data() + static_cast<std::size_t>(Line - Y) * Width + (Part.X - X);
+    TPixel* To = Target.Row(Line) + Part.X;
+    for (int I = 0; I < Part.Width; ++I) {
+      const unsigned A = Cover[I];
+      TPixel Mixed = 0;
+      for (int Shift = 0; Shift <= 16; Shift += 8) {
+        const unsigned S = Colour >> Shift & 0xFF;
+        const unsigned D = To[I] >> Shift & 0xFF;
+        Mixed |= ((S * A + D * (255 - A) + 127) / 255) << Shift;
+      }
+      To[I] = Mixed;
+    }
+  }
+}
+
+std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects) {
+  if (Before.Width() != After.Width() || Before.Height() != After.Height()) {
+    return After.Empty() ? std::vector<TRect>{} : std::vector<TRect>{After.Bounds()};
+  }
+  std::vector<TRect> Bands;
+  TRect Band;
+  const auto RowBytes = static_cast<std::size_t>(After.Width()) * sizeof(TPixel);
+  for (int Y = 0; Y < After.Height(); ++Y) {
+    const TPixel* Old = Before.Row(Y);
+    const TPixel* New = After.Row(Y);
+    if (std::memcmp(Old, New, RowBytes) == 0) {
+      if (!Band.Empty()) {
+        Bands.push_back(Band);
+        Band = {};
+      }
+      continue;
+    }
+    int First = 0;
+    while (Old[First] == New[First]) {
+      ++First;
+    }
+    int Last = After.Width() - 1;
+    while (Old[Last] == New[Last]) {
+      --Last;
+    }
+    Band = Union(Band, {First, Y, Last - First + 1, 1});
+  }
+  if (!Band.Empty()) {
+    Bands.push_back(Band);
+  }
+  if (static_cast<int>(Bands.size()) > MaxRects) {
+    TRect All;
+    for (const TRect& Each : Bands) {
+      All = Union(All, Each);
+    }
+    return {All};
+  }
+  return Bands;
+}

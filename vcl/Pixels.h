@@ -1,0 +1,83 @@
+// The class library's one pixel store and the row copies and fills that draw on it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Colors.h"
+
+// A rectangle of pixels: its top-left corner and its size.
+struct TRect {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+
+  bool Empty() const { return Width <= 0 || Height <= 0; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The part of A inside B; empty when they do not meet.
+TRect Intersection(const TRect& A, const TRect& B);
+// The smallest rectangle holding both; an empty one adds nothing.
+TRect Union(const TRect& A, const TRect& B);
+
+// A pixel is 0x00RRGGBB in a 32-bit word: in memory B, G, R and an unused byte, which is what
+// the window systems' 32-bit surfaces take without conversion.
+using TPixel = std::uint32_t;
+constexpr TPixel kColourBits = 0x00FFFFFF;
+
+constexpr TPixel PixelOf(TColor Color) {
+  return (Color & 0xFF) << 16 | (Color & 0xFF00) | (Color >> 16 & 0xFF);
+}
+constexpr TColor ColorOf(TPixel Pixel) {
+  return (Pixel >> 16 & 0xFF) | (Pixel & 0xFF00) | (Pixel & 0xFF) << 16;
+}
+
+// The largest bitmap or window side the library makes; larger sizes are refused.
+constexpr int kMaxSide = 8192;
+
+// Width x Height pixels, row after row from the top, Stride pixels apart.
+class TPixels {
+ public:
+  TPixels() = default;
+  // All pixels Fill; raises Exception when a side is negative or above kMaxSide.
+  TPixels(int Width, int Height, TPixel Fill = 0);
+
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  int Stride() const { return FWidth; }
+  TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
+  bool Empty() const { return FWidth == 0 || FHeight == 0; }
+
+  TPixel* Row(int Y) { return FData.data() + static_cast<std::ptrdiff_t>(Y) * FWidth; }
+  const TPixel* Row(int Y) const { return FData.data() + static_cast<std::ptrdiff_t>(Y) * FWidth; }
+  // The pixel at (X, Y); the point must lie inside.
+  TPixel At(int X, int Y) const { return Row(Y)[X]; }
+
+ private:
+  int FWidth = 0;
+  int FHeight = 0;
+  std::vector<TPixel> FData;
+};
+
+// Fills the part of the rectangle (X, Y, Width, Height) inside Clip and the target, worked out
+// in 64 bits so that far-off positions cannot overflow.
+void FillPixels(TPixels& Target, const TRect& Clip, std::int64_t X, std::int64_t Y,
+                std::int64_t Width, std::int64_t Height, TPixel Value);
+
+// Copies Source with its top-left corner at (X, Y) of Target, inside Clip, leaving out the
+// pixels whose colour is Key, if one is given.
+void DrawPixels(const TPixels& Source, TPixels& Target, const TRect& Clip, int X, int Y,
+                std::optional<TPixel> Key);
+
+// Blends Colour into Target at (X, Y) through Alpha, a Width x Height mask of coverage from 0
+// (leave the pixel) to 255 (the colour), inside the target.
+void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
+                 const std::vector<std::uint8_t>& Alpha, TPixel Colour);
+
+// The rectangles in which After differs from Before, at most MaxRects of them: bands of
+// changed rows, each as wide as its changes; when more bands changed, their bounding box.
+// Pictures of different sizes differ everywhere.
+std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects = 8);

@@ -1,0 +1,115 @@
+// The narrow interface between the class library's core and a window system: everything a
+// backend does, and nothing more. Pixels, composing, drawing, decoding, window descriptions,
+// timers and hit testing are the core's; a backend only moves them to and from the system.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Pixels.h"
+
+// A key as the class library tells keys apart: the few named keys, or a character.
+enum class TKey { Character, Tab, Enter, Space, Escape, Backspace, Left, Right, Up, Down, F2 };
+
+struct TKeyStroke {
+  TKey Key = TKey::Character;
+  char32_t Character = 0;  // for TKey::Character: the key's own character, unshifted ('1', 'z')
+  bool Shift = false;
+  bool Control = false;
+};
+
+class TPlatformWindow;
+
+// What the system told the program.
+struct TPlatformEvent {
+  enum TKind { Press, Release, Close, Expose, KeyDown };
+  TKind Kind = Expose;
+  TPlatformWindow* Window = nullptr;
+  int X = 0;  // Press and Release: the client point, in the program's own pixels
+  int Y = 0;
+  TKeyStroke Stroke;  // KeyDown
+};
+
+// How a window is to be made.
+struct TWindowSpec {
+  std::string Title;  // UTF-8
+  int Left = 0;
+  int Top = 0;
+  int ClientWidth = 1;
+  int ClientHeight = 1;
+  bool Resizable = false;
+  bool Bordered = true;
+  const TPixels* Icon = nullptr;  // not owned; read while the window is made
+  std::optional<TPixel> IconKey;  // the icon's colour that is left out
+};
+
+// A top-level window of the system. It shows the program's composed pixels and nothing else.
+class TPlatformWindow {
+ public:
+  virtual ~TPlatformWindow() = default;
+  virtual void SetTitle(const std::string& Title) = 0;
+  virtual void SetClientSize(int Width, int Height) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // Puts the Changed rectangles of Frame, the whole client area, on the screen.
+  virtual void Present(const TPixels& Frame, std::span<const TRect> Changed) = 0;
+};
+
+// A line of text rasterised as coverage, 0 (none) to 255 (full), Width x Height row by row.
+struct TAlphaMask {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Alpha;
+};
+
+class TTextRasteriser {
+ public:
+  virtual ~TTextRasteriser() = default;
+  // The UTF-8 Text in the face named Face (empty: the system's sans-serif) at Height: above 0
+  // the height of the line's cell in pixels, below 0 the height of the characters. Raises
+  // Exception when no face or renderer can be had.
+  virtual TAlphaMask Render(std::string_view Face, std::int32_t Height, std::string_view Text) = 0;
+};
+
+// What the application offers the loop that a backend runs.
+class TEventSink {
+ public:
+  virtual void Deliver(const TPlatformEvent& Event) = 0;
+  // When the next timer falls due, on the platform's clock; none when no timer runs.
+  virtual std::optional<std::uint64_t> NextDeadline() const = 0;
+  // Fires the timers that are due and presents every window whose pixels changed.
+  virtual void Update() = 0;
+  virtual bool Finished() const = 0;
+
+ protected:
+  ~TEventSink() = default;
+};
+
+class TPlatform {
+ public:
+  virtual ~TPlatform() = default;
+
+  virtual std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Spec) = 0;
+  // Runs the program's loop: updates Sink, then waits for the system's next event or Sink's
+  // next deadline, delivers what came and updates again, until Sink is finished; no waiting
+  // without a reason to wake. Returns true when the loop has ended. A system that drives the
+  // program from its own callbacks (a browser) returns false at once and goes on from there.
+  virtual bool Run(TEventSink& Sink) = 0;
+  // Milliseconds on a steady clock.
+  virtual std::uint64_t NowMs() const = 0;
+  // Tells the user of an error: a message box over Parent (which may be null), and the
+  // program's diagnostics.
+  virtual void ShowError(const std::string& Message, TPlatformWindow* Parent) = 0;
+  virtual TTextRasteriser& Text() = 0;
+};
+
+// Made by the backend that the build links for the system the program runs on. Raises
+// Exception, saying why, when the system's display cannot be opened.
+std::unique_ptr<TPlatform> CreateNativePlatform();
+// The same system's text, for programs that draw without a display (the headless mode).
+std::unique_ptr<TTextRasteriser> CreateNativeText();

@@ -1,0 +1,30 @@
+// The platform of the headless mode: windows that exist only as their pixels, a virtual clock
+// that tests move, and errors recorded instead of shown.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform.h"
+
+class THeadlessPlatform : public TPlatform {
+ public:
+  // Text draws the headless mode's text; the system's own when none is given.
+  explicit THeadlessPlatform(std::unique_ptr<TTextRasteriser> Text = nullptr);
+
+  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Spec) override;
+  // The test drives the loop: this returns at once.
+  bool Run(TEventSink& Sink) override;
+  std::uint64_t NowMs() const override { return FNow; }
+  void ShowError(const std::string& Message, TPlatformWindow* Parent) override;
+  TTextRasteriser& Text() override;
+
+  void SetNow(std::uint64_t Now) { FNow = Now; }
+  const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
+
+ private:
+  std::uint64_t FNow = 0;
+  std::vector<std::string> FShownErrors;
+  std::unique_ptr<TTextRasteriser> FText;  // made on first use when not given
+};

@@ -1,0 +1,196 @@
+#include "SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+
+#include "SysUtils.h"
+
+namespace {
+
+// An SDL window with a software surface.
+class TSdlWindow : public TPlatformWindow {
+ public:
+  explicit TSdlWindow(const TWindowSpec& Spec) {
+    Uint32 Flags = SDL_WINDOW_HIDDEN;
+    if (Spec.Resizable) {
+      Flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (!Spec.Bordered) {
+      Flags |= SDL_WINDOW_BORDERLESS;
+    }
+    FWindow = SDL_CreateWindow(Spec.Title.c_str(), Spec.Left, Spec.Top, Spec.ClientWidth,
+                               Spec.ClientHeight, Flags);
+    if (FWindow == nullptr) {
+      throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
+    }
+    SDL_SetWindowData(FWindow, "vcl", this);
+    if (Spec.Icon != nullptr) {
+      SetIcon(*Spec.Icon, Spec.IconKey);
+    }
+  }
+  ~TSdlWindow() override { SDL_DestroyWindow(FWindow); }
+  TSdlWindow(const TSdlWindow&) = delete;
+  TSdlWindow& operator=(const TSdlWindow&) = delete;
+
+  Uint32 Id() const { return SDL_GetWindowID(FWindow); }
+  SDL_Window* Handle() const { return FWindow; }
+
+  void SetTitle(const std::string& Title) override { SDL_SetWindowTitle(FWindow, Title.c_str()); }
+  void SetClientSize(int Width, int Height) override { SDL_SetWindowSize(FWindow, Width, Height); }
+  void Show() override { SDL_ShowWindow(FWindow); }
+  void Hide() override { SDL_HideWindow(FWindow); }
+
+  void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
+    SDL_Surface* Surface = SDL_GetWindowSurface(FWindow);
+    if (Surface == nullptr) {
+      throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
+    }
+    std::vector<SDL_Rect> Rects;
+    const TRect Window{0, 0, Surface->w, Surface->h};
+    for (const TRect& Each : Changed) {
+      const TRect Part = Intersection(Intersection(Each, Window), Frame.Bounds());
+      if (Part.Empty()) {
+        continue;
+      }
+      auto* To = static_cast<Uint8*>(Surface->pixels) + Part.Y * Surface->pitch +
+                 Part.X * Surface->format->BytesPerPixel;
+      if (SDL_ConvertPixels(Part.Width, Part.Height, SDL_PIXELFORMAT_RGB888,
+                            Frame.Row(Part.Y) + Part.X, Frame.Stride() * 4, Surface->format->format,
+                            To, Surface->pitch) != 0) {
+        throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
+      }
+      Rects.push_back({Part.X, Part.Y, Part.Width, Part.Height});
+    }
+    if (!Rects.empty() &&
+        SDL_UpdateWindowSurfaceRects(FWindow, Rects.data(), static_cast<int>(Rects.size())) != 0) {
+      throw Exception(std::string("Cannot show the window: ") + SDL_GetError());
+    }
+  }
+
+ private:
+  void SetIcon(const TPixels& Icon, std::optional<TPixel> Key) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<TPixel*>(Icon.Row(0)), Icon.Width(),
+                                           Icon.Height(), 32, Icon.Stride() * 4,
+                                           SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface);
+    // Without its icon the window is still the program's window: nothing to report.
+    if (Surface) {
+      if (Key) {
+        SDL_SetColorKey(Surface.get(), SDL_TRUE, *Key);
+      }
+      SDL_SetWindowIcon(FWindow, Surface.get());
+    }
+  }
+
+  SDL_Window* FWindow;
+};
+
+}  // namespace
+
+TSdlPlatform::TSdlPlatform() {
+  // A software window surface: the GL stack would cost about a hundred megabytes resident.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The first click into a window that is not yet focused is a click like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw Exception(std::string("Cannot open the display: ") + SDL_GetError());
+  }
+}
+
+TSdlPlatform::~TSdlPlatform() {
+  SDL_Quit();
+}
+
+std::unique_ptr<TPlatformWindow> TSdlPlatform::OpenWindow(const TWindowSpec& Spec) {
+  return std::make_unique<TSdlWindow>(Spec);
+}
+
+std::uint64_t TSdlPlatform::NowMs() const {
+  return SDL_GetTicks64();
+}
+
+bool TSdlPlatform::Run(TEventSink& Sink) {
+  Sink.Update();
+  while (!Sink.Finished()) {
+    int Timeout = -1;
+    if (auto Deadline = Sink.NextDeadline()) {
+      const std::uint64_t Now = NowMs();
+      Timeout =
+          *Deadline > Now ? static_cast<int>(std::min<std::uint64_t>(*Deadline - Now, 1 << 30)) : 0;
+    }
+    SDL_Event Event;
+    int Got = Timeout < 0 ? SDL_WaitEvent(&Event) : SDL_WaitEventTimeout(&Event, Timeout);
+    while (Got != 0 && !Sink.Finished()) {
+      Dispatch(Sink, Event);
+      Got = SDL_PollEvent(&Event);
+    }
+    Sink.Update();
+  }
+  return true;
+}
+
+void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
+  // Windows are found by their SDL id; a window that is gone by now gets nothing.
+  auto WindowOf = [](Uint32 Id) -> TPlatformWindow* {
+    SDL_Window* Handle = SDL_GetWindowFromID(Id);
+    return Handle != nullptr ? static_cast<TPlatformWindow*>(SDL_GetWindowData(Handle, "vcl"))
+                             : nullptr;
+  };
+  TPlatformEvent Out;
+  switch (Event.type) {
+    case SDL_QUIT:
+      Out.Kind = TPlatformEvent::Close;
+      break;
+    case SDL_WINDOWEVENT:
+      if (Event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        Out.Kind = TPlatformEvent::Close;
+      } else if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        Out.Kind = TPlatformEvent::Expose;
+      } else {
+        return;
+      }
+      Out.Window = WindowOf(Event.window.windowID);
+      if (Out.Window == nullptr) {
+        return;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (Event.button.button != SDL_BUTTON_LEFT) {
+        return;
+      }
+      Out.Kind =
+          Event.type == SDL_MOUSEBUTTONDOWN ? TPlatformEvent::Press : TPlatformEvent::Release;
+      Out.Window = WindowOf(Event.button.windowID);
+      Out.X = Event.button.x;
+      Out.Y = Event.button.y;
+      if (Out.Window == nullptr) {
+        return;
+      }
+      break;
+    default:
+      return;
+  }
+  Sink.Deliver(Out);
+}
+
+void TSdlPlatform::ShowError(const std::string& Message, TPlatformWindow* Parent) {
+  std::cerr << program_invocation_short_name << ": " << Message << '\n';
+  SDL_Window* Owner = Parent != nullptr ? static_cast<TSdlWindow*>(Parent)->Handle() : nullptr;
+  // When even the box cannot be shown, the line on stderr is all the user gets.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_invocation_short_name, Message.c_str(),
+                           Owner);
+}
+
+std::unique_ptr<TPlatform> CreateNativePlatform() {
+  return std::make_unique<TSdlPlatform>();
+}
+
+std::unique_ptr<TTextRasteriser> CreateNativeText() {
+  return std::make_unique<TSdlText>();
+}
