@@ -16,6 +16,12 @@ function(add_resources target)
     list(APPEND pairs "${name}=${file}")
     list(APPEND files "${file}")
   endforeach()
+  # A backend whose system keeps resources in the program's file compiles them in its way.
+  if(COMMAND vcl_native_resources)
+    vcl_native_resources(${target} ${pairs})
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
+    return()
+  endif()
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
   add_custom_command(
     OUTPUT "${output}"

@@ -1,0 +1,22 @@
+# The Windows edition as it is handed out: each game one exe (a window program, its runtime
+# linked in), both in a zip, and an installer with Start-menu shortcuts and an uninstaller.
+set(windows_programs misionari vlk-koza-kapusta)
+set_target_properties(${windows_programs} PROPERTIES WIN32_EXECUTABLE ON)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME ludozruti-a-misionari)
+set(CPACK_PACKAGE_VENDOR "River Crossing developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "river-crossing puzzles with a Slovak interface")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Ludozruti a misionari")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-windows)
+# The Start-menu shortcuts: each program under its window's title.
+set(CPACK_PACKAGE_EXECUTABLES
+    misionari "Ľudožrúti a misionári"
+    vlk-koza-kapusta "Vlk, koza a kapusta")
+set(CPACK_NSIS_DISPLAY_NAME "Ľudožrúti a misionári")
+set(CPACK_NSIS_PACKAGE_NAME "Ľudožrúti a misionári")
+set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\misionari.exe)
+set(CPACK_NSIS_UNINSTALL_NAME Odinstalovat)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+include(CPack)

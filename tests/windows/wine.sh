@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a Windows program through Wine in the given prefix, preparing the prefix first if it is
+# new: booted, and its X11 driver told that no window manager looks after its windows (else
+# every window's destruction waits two seconds for one). Wine's server and services are started
+# here with no output of the caller's, since they outlive the program and would hold CTest's
+# pipes open after it ends.
+# Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
+set -u
+export WINEPREFIX=$1
+shift
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
+(
+  flock 9
+  # What Wine starts here outlives the lock, so it must not hold the lock's descriptor.
+  if [ ! -e "$WINEPREFIX/.prepared" ]; then
+    wineboot -i 9>&-
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 9>&-
+    wineserver -w
+    touch "$WINEPREFIX/.prepared"
+  fi
+  wineserver -p 9>&-
+  wineboot 9>&-
+) 9>"$WINEPREFIX.lock" </dev/null >/dev/null 2>&1
+exec wine "$@"

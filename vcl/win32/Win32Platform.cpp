@@ -1,0 +1,385 @@
+#include "Win32Platform.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+#include "SysUtils.h"
+#include "Win32Keys.h"
+#include "Win32Strings.h"
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TPlatformWindow";
+constexpr int kDefaultDpi = 96;
+
+// The program's file name without its folder and extension: what its message boxes are titled.
+std::wstring ProgramName() {
+  wchar_t Path[MAX_PATH];
+  const DWORD Length = GetModuleFileNameW(nullptr, Path, MAX_PATH);
+  std::wstring Name(Path, Length);
+  Name.erase(0, Name.find_last_of(L"\\/") + 1);
+  if (auto Dot = Name.find_last_of(L'.'); Dot != std::wstring::npos) {
+    Name.erase(Dot);
+  }
+  return Name;
+}
+
+TPlatformEvent EventOf(TPlatformEvent::TKind Kind, TPlatformWindow* Window) {
+  TPlatformEvent Event;
+  Event.Kind = Kind;
+  Event.Window = Window;
+  return Event;
+}
+
+// x / Scale rounded down, so that points left of or above the window stay outside it.
+int Unscale(int Value, int Scale) {
+  return Value >= 0 ? Value / Scale : -((-Value + Scale - 1) / Scale);
+}
+
+// A 32-bit top-down DIB section selected into a memory DC: the pixels that the window shows,
+// in the class library's own layout (B, G, R, unused), so rows copy in without conversion.
+class TDibFrame {
+ public:
+  TDibFrame(int Width, int Height) : FWidth(Width), FHeight(Height) {
+    BITMAPINFO Info{};
+    Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+    Info.bmiHeader.biWidth = Width;
+    Info.bmiHeader.biHeight = -Height;
+    Info.bmiHeader.biPlanes = 1;
+    Info.bmiHeader.biBitCount = 32;
+    Info.bmiHeader.biCompression = BI_RGB;
+    FDC = CreateCompatibleDC(nullptr);
+    void* Bits = nullptr;
+    FBitmap =
+        FDC != nullptr ? CreateDIBSection(FDC, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0) : nullptr;
+    if (FBitmap == nullptr) {
+      if (FDC != nullptr) {
+        DeleteDC(FDC);
+      }
+      throw Exception("Cannot make the window's picture: out of memory");
+    }
+    FBits = static_cast<TPixel*>(Bits);
+    FPrevious = SelectObject(FDC, FBitmap);
+  }
+  ~TDibFrame() {
+    SelectObject(FDC, FPrevious);
+    DeleteObject(FBitmap);
+    DeleteDC(FDC);
+  }
+  TDibFrame(const TDibFrame&) = delete;
+  TDibFrame& operator=(const TDibFrame&) = delete;
+
+  TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
+  HDC DC() const { return FDC; }
+
+  void Copy(const TPixels& Frame, const TRect& Part) {
+    GdiFlush();  // GDI may still be reading the section
+    for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
+      std::memcpy(FBits + static_cast<std::ptrdiff_t>(Y) * FWidth + Part.X, Frame.Row(Y) + Part.X,
+                  static_cast<std::size_t>(Part.Width) * sizeof(TPixel));
+    }
+  }
+
+ private:
+  int FWidth;
+  int FHeight;
+  HDC FDC = nullptr;
+  HBITMAP FBitmap = nullptr;
+  HGDIOBJ FPrevious = nullptr;
+  TPixel* FBits = nullptr;
+};
+
+// The window's icon from the form's picture, its key colour left out through the mask.
+HICON MakeIcon(const TPixels& Picture, std::optional<TPixel> Key) {
+  TDibFrame Colour(Picture.Width(), Picture.Height());
+  TPixels Shown(Picture.Width(), Picture.Height());
+  const int MaskStride = (Picture.Width() + 15) / 16 * 2;  // monochrome rows are word-aligned
+  std::vector<std::uint8_t> Mask(static_cast<std::size_t>(MaskStride) * Picture.Height(), 0);
+  for (int Y = 0; Y < Picture.Height(); ++Y) {
+    for (int X = 0; X < Picture.Width(); ++X) {
+      const TPixel Pixel = Picture.At(X, Y) & kColourBits;
+      if (Key && Pixel == (*Key & kColourBits)) {
+        Mask[static_cast<std::size_t>(Y) * MaskStride + X / 8] |= 0x80 >> (X % 8);
+      } else {
+        Shown.Row(Y)[X] = Pixel;
+      }
+    }
+  }
+  Colour.Copy(Shown, Shown.Bounds());
+  HBITMAP MaskBitmap = CreateBitmap(Picture.Width(), Picture.Height(), 1, 1, Mask.data());
+  ICONINFO Info{};
+  Info.fIcon = TRUE;
+  Info.hbmMask = MaskBitmap;
+  Info.hbmColor = static_cast<HBITMAP>(GetCurrentObject(Colour.DC(), OBJ_BITMAP));
+  HICON Icon = CreateIconIndirect(&Info);
+  DeleteObject(MaskBitmap);
+  return Icon;
+}
+
+class TWin32Window : public TPlatformWindow {
+ public:
+  TWin32Window(TWin32Platform& Platform, const TWindowSpec& Spec)
+      : FPlatform(Platform),
+        FWidth(Spec.ClientWidth),
+        FHeight(Spec.ClientHeight),
+        FFrame(std::make_unique<TDibFrame>(FWidth, FHeight)) {
+    if (!Spec.Bordered) {
+      FStyle = WS_POPUP;
+    } else if (Spec.Resizable) {
+      FStyle = WS_OVERLAPPEDWINDOW;
+    } else {
+      // A single border with only the system menu: caption, menu and close box, no resizing.
+      FStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    }
+    FWindow =
+        CreateWindowExW(0, kWindowClass, Widen(Spec.Title).c_str(), FStyle, Spec.Left, Spec.Top,
+                        FWidth, FHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (FWindow == nullptr) {
+      throw Exception("Cannot create the window (error " + std::to_string(GetLastError()) + ")");
+    }
+    if (Spec.Icon != nullptr && !Spec.Icon->Empty()) {
+      FIcon = MakeIcon(*Spec.Icon, Spec.IconKey);
+      if (FIcon != nullptr) {
+        SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon));
+        SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon));
+      }
+    }
+    Fit(GetDpiForWindow(FWindow));
+  }
+
+  ~TWin32Window() override {
+    DestroyWindow(FWindow);
+    if (FIcon != nullptr) {
+      DestroyIcon(FIcon);
+    }
+  }
+  TWin32Window(const TWin32Window&) = delete;
+  TWin32Window& operator=(const TWin32Window&) = delete;
+
+  HWND Handle() const { return FWindow; }
+
+  void SetTitle(const std::string& Title) override {
+    SetWindowTextW(FWindow, Widen(Title).c_str());
+  }
+
+  void SetClientSize(int Width, int Height) override {
+    FWidth = Width;
+    FHeight = Height;
+    FFrame = std::make_unique<TDibFrame>(FWidth, FHeight);
+    Fit(GetDpiForWindow(FWindow));
+    InvalidateRect(FWindow, nullptr, FALSE);
+  }
+
+  void Show() override { ShowWindow(FWindow, SW_SHOWNORMAL); }
+  void Hide() override { ShowWindow(FWindow, SW_HIDE); }
+
+  void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
+    for (const TRect& Each : Changed) {
+      const TRect Part = Intersection(Intersection(Each, Frame.Bounds()), FFrame->Bounds());
+      if (Part.Empty()) {
+        continue;
+      }
+      FFrame->Copy(Frame, Part);
+      const RECT Shown{Part.X * FScale, Part.Y * FScale, (Part.X + Part.Width) * FScale,
+                       (Part.Y + Part.Height) * FScale};
+      InvalidateRect(FWindow, &Shown, FALSE);
+    }
+  }
+
+  LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
+    switch (Message) {
+      case WM_PAINT:
+        Paint();
+        return 0;
+      case WM_ERASEBKGND:
+        return 1;  // every pixel is painted from the frame
+      case WM_LBUTTONDOWN:
+        SetCapture(FWindow);
+        Deliver(TPlatformEvent::Press, LParam);
+        return 0;
+      case WM_LBUTTONUP:
+        ReleaseCapture();
+        Deliver(TPlatformEvent::Release, LParam);
+        return 0;
+      case WM_CLOSE:
+        FPlatform.Deliver(EventOf(TPlatformEvent::Close, this));
+        return 0;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+        if (auto Stroke = KeyStrokeOf(static_cast<unsigned>(WParam), GetKeyState(VK_SHIFT) < 0,
+                                      GetKeyState(VK_CONTROL) < 0)) {
+          TPlatformEvent Event = EventOf(TPlatformEvent::KeyDown, this);
+          Event.Stroke = *Stroke;
+          FPlatform.Deliver(Event);
+        }
+        // The system keys (Alt+F4, Alt+Space) keep their meaning.
+        return Message == WM_SYSKEYDOWN ? DefWindowProcW(FWindow, Message, WParam, LParam) : 0;
+      case WM_DPICHANGED:
+        Fit(HIWORD(WParam));
+        return 0;
+      default:
+        return DefWindowProcW(FWindow, Message, WParam, LParam);
+    }
+  }
+
+  static LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+    if (Message == WM_NCCREATE) {
+      auto* Create = reinterpret_cast<const CREATESTRUCTW*>(LParam);
+      auto* Self = static_cast<TWin32Window*>(Create->lpCreateParams);
+      Self->FWindow = Window;
+      SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+    }
+    auto* Self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    return Self != nullptr ? Self->Handle(Message, WParam, LParam)
+                           : DefWindowProcW(Window, Message, WParam, LParam);
+  }
+
+ private:
+  void Deliver(TPlatformEvent::TKind Kind, LPARAM Point) {
+    TPlatformEvent Event = EventOf(Kind, this);
+    Event.X = Unscale(GET_X_LPARAM(Point), FScale);
+    Event.Y = Unscale(GET_Y_LPARAM(Point), FScale);
+    FPlatform.Deliver(Event);
+  }
+
+  // The outer size of the window whose client area is the frame at Scale.
+  SIZE OuterSize(int Scale, UINT Dpi) const {
+    RECT Outer{0, 0, FWidth * Scale, FHeight * Scale};
+    AdjustWindowRectExForDpi(&Outer, FStyle, FALSE, 0, Dpi);
+    return {Outer.right - Outer.left, Outer.bottom - Outer.top};
+  }
+
+  // Takes the whole scale of the monitor's Dpi, or the largest that fits its work area, and
+  // sizes the window so that its client area is exactly the frame at that scale.
+  void Fit(UINT Dpi) {
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof Monitor;
+    GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTONEAREST), &Monitor);
+    const LONG WorkWidth = Monitor.rcWork.right - Monitor.rcWork.left;
+    const LONG WorkHeight = Monitor.rcWork.bottom - Monitor.rcWork.top;
+    FScale = std::max(1, static_cast<int>(Dpi) / kDefaultDpi);
+    while (FScale > 1) {
+      const SIZE Outer = OuterSize(FScale, Dpi);
+      if (Outer.cx <= WorkWidth && Outer.cy <= WorkHeight) {
+        break;
+      }
+      --FScale;
+    }
+    const SIZE Outer = OuterSize(FScale, Dpi);
+    SetWindowPos(FWindow, nullptr, 0, 0, Outer.cx, Outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(FWindow, nullptr, FALSE);
+  }
+
+  void Paint() {
+    PAINTSTRUCT Painting;
+    HDC Target = BeginPaint(FWindow, &Painting);
+    const RECT& Area = Painting.rcPaint;
+    if (FScale == 1) {
+      BitBlt(Target, Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top,
+             FFrame->DC(), Area.left, Area.top, SRCCOPY);
+    } else {
+      // Whole frame pixels, each as a square of FScale screen pixels.
+      const int Left = Area.left / FScale;
+      const int Top = Area.top / FScale;
+      const int Right = (Area.right + FScale - 1) / FScale;
+      const int Bottom = (Area.bottom + FScale - 1) / FScale;
+      SetStretchBltMode(Target, COLORONCOLOR);
+      StretchBlt(Target, Left * FScale, Top * FScale, (Right - Left) * FScale,
+                 (Bottom - Top) * FScale, FFrame->DC(), Left, Top, Right - Left, Bottom - Top,
+                 SRCCOPY);
+    }
+    EndPaint(FWindow, &Painting);
+  }
+
+  TWin32Platform& FPlatform;
+  int FWidth;
+  int FHeight;
+  int FScale = 1;
+  DWORD FStyle = 0;
+  std::unique_ptr<TDibFrame> FFrame;
+  HWND FWindow = nullptr;
+  HICON FIcon = nullptr;
+};
+
+}  // namespace
+
+TWin32Platform::TWin32Platform() {
+  WNDCLASSEXW Class{};
+  Class.cbSize = sizeof Class;
+  Class.lpfnWndProc = &TWin32Window::Procedure;
+  Class.hInstance = GetModuleHandleW(nullptr);
+  // The program's own icon, which Explorer shows too; the form's icon replaces it per window.
+  Class.hIcon = LoadIconW(Class.hInstance, L"MAINICON");
+  Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  Class.lpszClassName = kWindowClass;
+  if (RegisterClassExW(&Class) == 0) {
+    throw Exception("Cannot register the window class (error " + std::to_string(GetLastError()) +
+                    ")");
+  }
+}
+
+TWin32Platform::~TWin32Platform() {
+  UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
+}
+
+std::unique_ptr<TPlatformWindow> TWin32Platform::OpenWindow(const TWindowSpec& Spec) {
+  return std::make_unique<TWin32Window>(*this, Spec);
+}
+
+std::uint64_t TWin32Platform::NowMs() const {
+  return GetTickCount64();
+}
+
+void TWin32Platform::Deliver(const TPlatformEvent& Event) {
+  if (FSink != nullptr) {
+    FSink->Deliver(Event);
+  }
+}
+
+bool TWin32Platform::Run(TEventSink& Sink) {
+  FSink = &Sink;
+  Sink.Update();
+  while (!Sink.Finished()) {
+    DWORD Timeout = INFINITE;
+    if (auto Deadline = Sink.NextDeadline()) {
+      const std::uint64_t Now = NowMs();
+      Timeout = *Deadline > Now
+                    ? static_cast<DWORD>(std::min<std::uint64_t>(*Deadline - Now, INFINITE - 1))
+                    : 0;
+    }
+    MsgWaitForMultipleObjectsEx(0, nullptr, Timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    MSG Message;
+    while (!Sink.Finished() && PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+      if (Message.message == WM_QUIT) {
+        // The system asks the program itself to end.
+        Sink.Deliver(EventOf(TPlatformEvent::Close, nullptr));
+        continue;
+      }
+      DispatchMessageW(&Message);
+    }
+    Sink.Update();
+  }
+  FSink = nullptr;
+  return true;
+}
+
+void TWin32Platform::ShowError(const std::string& Message, TPlatformWindow* Parent) {
+  const std::wstring Name = ProgramName();
+  std::cerr << Narrow(Name) << ": " << Message << '\n';
+  HWND Owner = Parent != nullptr ? static_cast<TWin32Window*>(Parent)->Handle() : nullptr;
+  MessageBoxW(Owner, Widen(Message).c_str(), Name.c_str(), MB_OK | MB_ICONERROR);
+}
+
+std::unique_ptr<TPlatform> CreateNativePlatform() {
+  return std::make_unique<TWin32Platform>();
+}
+
+std::unique_ptr<TTextRasteriser> CreateNativeText() {
+  return std::make_unique<TWin32Text>();
+}
