@@ -10,6 +10,10 @@ export WINEPREFIX=$1
 shift
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
+# A prepared prefix whose server runs (signal 0 finds it) is ready.
+if [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then
+  exec wine "$@"
+fi
 (
   flock 9
   # What Wine starts here outlives the lock, so it must not hold the lock's descriptor.
@@ -19,7 +23,9 @@ mkdir -p "$WINEPREFIX"
     wineserver -w
     touch "$WINEPREFIX/.prepared"
   fi
-  wineserver -p 9>&-
-  wineboot 9>&-
+  if ! wineserver -k0; then
+    wineserver -p 9>&-
+    wineboot 9>&-
+  fi
 ) 9>"$WINEPREFIX.lock" </dev/null >/dev/null 2>&1
 exec wine "$@"

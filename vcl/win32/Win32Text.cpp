@@ -42,7 +42,10 @@ class TWin32Text::TFace {
     if (!GetTextExtentPoint32W(FDC, Wide.c_str(), static_cast<int>(Wide.size()), &Extent)) {
       throw Exception("Cannot measure text");
     }
-    TAlphaMask Mask{static_cast<int>(Extent.cx), static_cast<int>(Extent.cy), {}};
+    // A font asked for by its cell gets a line of exactly that cell, whatever height the face
+    // that the system substitutes rounds to.
+    TAlphaMask Mask{
+        static_cast<int>(Extent.cx), FHeight > 0 ? FHeight : static_cast<int>(Extent.cy), {}};
     if (Mask.Width <= 0 || Mask.Height <= 0) {
       return {0, std::max(0, Mask.Height), {}};
     }
