@@ -1,7 +1,9 @@
 // Plays a shortest solution of the wolf, goat and cabbage game headless and prints how to play
 // it in the real window: "click X Y" in client coordinates, and "wait" after each click that
 // starts a crossing. Fails unless the game ends with all three on the left bank.
+// With "first-board FILE.bmp" it writes the first board's client area instead.
 #include <iostream>
+#include <string>
 #include <utility>
 
 #include "SysUtils.h"
@@ -26,13 +28,18 @@ bool ClickOn(TControl* Control) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   Application.InitializeHeadless();
   Application.CreateForm(Form2);
   if (Form2 == nullptr) {
     return 1;
   }
   Application.Activate(Form2);
+  if (argc == 3 && std::string(argv[1]) == "first-board") {
+    Form2->ClientImage()->SaveToFile(argv[2]);
+    Application.InitializeHeadless();
+    return 0;
+  }
   using F = TForm2;
   // The piece to load, if any, and the boat or anchor to sail with.
   const std::pair<TImage * F::*, TImage * F::*> Kroky[] = {
