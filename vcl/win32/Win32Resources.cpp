@@ -6,10 +6,6 @@
 #include "Win32Strings.h"
 
 std::optional<std::span<const std::uint8_t>> TWin32Resources::Find(std::string_view Name) const {
-  // A name beginning with '#' would be taken for a number, and an empty one for nothing.
-  if (Name.empty() || Name.front() == '#') {
-    return std::nullopt;
-  }
   HMODULE Module = GetModuleHandleW(nullptr);
   HRSRC Info = FindResourceW(Module, Widen(Name).c_str(), RT_RCDATA);
   if (Info == nullptr) {
