@@ -17,6 +17,8 @@ set(CPACK_PACKAGE_EXECUTABLES
 set(CPACK_NSIS_DISPLAY_NAME "Ľudožrúti a misionári")
 set(CPACK_NSIS_PACKAGE_NAME "Ľudožrúti a misionári")
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\misionari.exe)
-set(CPACK_NSIS_UNINSTALL_NAME Odinstalovat)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer for 64-bit programs, in 64-bit Program Files; a Unicode one, for the names.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)
