@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test in both builds, and fuzzes the parsers of outside bytes for a minute each.
+# and the Windows edition once, runs every test in all three builds (the Windows edition's
+# under Wine), and fuzzes the parsers of outside bytes for a minute each.
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test || exit 1
@@ -8,9 +9,11 @@ jobs=$(nproc)
 status=0
 passed=0
 failed=0
-for variant in plain sanitized; do
+for variant in plain sanitized windows; do
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
   [ "$variant" = sanitized ] && options+=(-DSANITIZE=ON)
+  # The Windows edition, cross-compiled; its tests run under Wine.
+  [ "$variant" = windows ] && options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake)
   echo "=== $variant build"
   cmake -S . -B "build/$variant" -G Ninja "${options[@]}" >/dev/null &&
     cmake --build "build/$variant" -- -j"$jobs" || { status=1; continue; }

@@ -8,6 +8,8 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontco
 if [ "${1:-build}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
              clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+  # The Windows edition: cross-compiled, run under Wine, packaged with NSIS.
+  packages+=(g++-mingw-w64-x86-64-posix wine64 nsis unzip)
 fi
 
 missing=()
