@@ -4,6 +4,7 @@
 # every window's destruction waits two seconds for one). Wine's server and services are started
 # here with no output of the caller's, since they outlive the program and would hold CTest's
 # pipes open after it ends.
+# A new prefix gets WINE_DPI, when set, as its screen's dots per inch (96 when not).
 # Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
 set -u
 export WINEPREFIX=$1
@@ -20,6 +21,9 @@ fi
   if [ ! -e "$WINEPREFIX/.prepared" ]; then
     wineboot -i 9>&-
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 9>&-
+    if [ -n "${WINE_DPI:-}" ]; then
+      wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WINE_DPI" /f 9>&-
+    fi
     wineserver -w
     touch "$WINEPREFIX/.prepared"
   fi
