@@ -9,7 +9,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUNNER} ${PROJECT_BINARY_DIR}/wine)
 # wait for Wine to set it up.
 function(wine_prefix name prefix)
   add_custom_target(${name} ALL
-    COMMAND ${CMAKE_COMMAND} -E env ${ARGN} ${WINE_RUNNER} ${prefix} cmd /c exit 0
+    COMMAND ${CMAKE_COMMAND} -E env ${ARGN} ${WINE_RUNNER} --prepare ${prefix}
     COMMENT "Preparing the Wine prefix ${prefix}"
     VERBATIM)
 endfunction()

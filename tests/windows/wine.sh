@@ -3,16 +3,23 @@
 # new: booted, and its X11 driver told that no window manager looks after its windows (else
 # every window's destruction waits two seconds for one). Wine's server and services are started
 # here with no output of the caller's, since they outlive the program and would hold CTest's
-# pipes open after it ends.
-# A new prefix gets WINE_DPI, when set, as its screen's dots per inch (96 when not).
+# pipes open after it ends. A new prefix gets WINE_DPI, when set, as its screen's dots per inch.
+# With --prepare, only prepares the prefix and leaves no server behind: a server keeps the
+# screen's size from the display it started on, so it is started by the first program run.
 # Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
+#        wine.sh --prepare PREFIX
 set -u
+prepare_only=false
+if [ "$1" = --prepare ]; then
+  prepare_only=true
+  shift
+fi
 export WINEPREFIX=$1
 shift
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 # A prepared prefix whose server runs (signal 0 finds it) is ready.
-if [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then
+if ! $prepare_only && [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then
   exec wine "$@"
 fi
 (
@@ -24,12 +31,14 @@ fi
     if [ -n "${WINE_DPI:-}" ]; then
       wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WINE_DPI" /f 9>&-
     fi
+    wineserver -k
     wineserver -w
     touch "$WINEPREFIX/.prepared"
   fi
-  if ! wineserver -k0; then
+  if ! $prepare_only && ! wineserver -k0; then
     wineserver -p 9>&-
     wineboot 9>&-
   fi
 ) 9>"$WINEPREFIX.lock" </dev/null >/dev/null 2>&1
+$prepare_only && exit 0
 exec wine "$@"
