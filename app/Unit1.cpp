@@ -75,6 +75,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Bindings.Handler("LodkaR1Click", this, &TForm1::LodkaR1Click);
   Bindings.Handler("LodkaR2Click", this, &TForm1::LodkaR2Click);
   ReadDescription("TFORM1", Bindings);
+  OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
+    FormKeyDown(Sender, Stroke, Handled);
+  };
 }
 
 TForm1::TTrojica TForm1::Misionari(bool Lavy) const {
@@ -264,6 +267,26 @@ void TForm1::Button8Click(TObject*) {
     NastavViditelnost(FPrichod, FPrichod > 0, false);
   }
   AktualizujBrehy();
+}
+
+void TForm1::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
+  const bool Znak = Stroke.Key == TKey::Character;
+  const bool Lavy = !Hra || LavyBreh()->DajLodku() != nullptr;
+  TControl* Ciel = nullptr;
+  if (Znak && !Stroke.Control && Stroke.Character >= '1' && Stroke.Character <= '3') {
+    const auto Clen = static_cast<std::size_t>(Stroke.Character - '1');
+    Ciel = Stroke.Shift ? Ludozruti(Lavy)[Clen] : Misionari(Lavy)[Clen];
+  } else if (Stroke.Key == TKey::Space) {
+    Ciel = Lavy ? LodkaL : LodkaR;
+  } else if (Stroke.Key == TKey::Backspace || Stroke.ControlWith('z')) {
+    Ciel = UndoImage;
+  } else if (Stroke.Key == TKey::F2 || Stroke.ControlWith('n')) {
+    Ciel = ZnovuImage;
+  }
+  if (Ciel != nullptr) {
+    ClickControl(Ciel);
+    Handled = true;
+  }
 }
 
 void TForm1::NastavViditelnost(std::int32_t Slovo, bool Lavy, bool Viditelne) {

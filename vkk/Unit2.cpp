@@ -86,6 +86,9 @@ TForm2::TForm2(TComponent* Owner)
   Bindings.Handler("PlavLClick", this, &TForm2::PlavLClick);
   Bindings.Handler("PlavRClick", this, &TForm2::PlavRClick);
   ReadDescription("TFORM2", Bindings);
+  OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
+    FormKeyDown(Sender, Stroke, Handled);
+  };
 
   // The places on the banks and the mooring points never move.
   for (bool Lavy : {true, false}) {
@@ -125,6 +128,13 @@ void TForm2::FormActivate(TObject*) {
   // Success is counted on the left bank, so everything starts on the right one.
   FHra->PresunLodku(FHra->DajPravyBreh());
   AktualizujViditelnost();
+}
+
+void TForm2::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
+  if (Stroke.Key == TKey::F2 || Stroke.ControlWith('n')) {
+    ClickControl(ZnovuImage);
+    Handled = true;
+  }
 }
 
 void TForm2::ZnovuImageClick(TObject* Sender) {
