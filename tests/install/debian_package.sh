@@ -67,7 +67,7 @@ grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 
 # Informational tags are printed for the log; errors and warnings fail.
 lintian --info --display-info "$deb" >"$WORK/lintian" 2>&1 || true
-grep -E "^[A-Z]: " "$WORK/lintian" || true
+grep -E "^[EWIPX]: " "$WORK/lintian" || true
 ! grep -qE "^[EW]: " "$WORK/lintian" || fail "lintian reports errors or warnings"
 
 # Installed through apt-get; removed again afterwards unless it was installed before.
