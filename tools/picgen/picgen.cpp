@@ -1,7 +1,9 @@
 // Writes every picture of the game as a 24-bit BMP into the directory given on the command line,
-// and the icon also as a PNG for desktops.
+// the window icon also as a PNG, and the programs' desktop icons at every size of the icon theme
+// as PNGs in its icons/ subdirectory (NAME-SIZE.png).
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,12 +33,10 @@ struct Picture {
   bool png = false;
 };
 
-// The game keys out every pixel equal to the bottom-left one, so that pixel must be white and
-// every white pixel must belong to the surround (white reachable from the picture's edge).
-std::string CheckTransparent(const Image& img) {
+// Every white pixel, which becomes transparent, must belong to the surround (white reachable from
+// the picture's edge), and there must be a surround.
+std::string CheckSurround(const Image& img) {
   const int w = img.width(), h = img.height();
-  if (!(img.Get(0, h - 1) == kWhite))
-    return "bottom-left pixel is not white";
   std::vector<char> seen(static_cast<size_t>(w) * h, 0);
   std::vector<std::pair<int, int>> stack;
   for (int x = 0; x < w; ++x)
@@ -59,7 +59,14 @@ std::string CheckTransparent(const Image& img) {
       }
     }
   }
-  return "";
+  return std::find(seen.begin(), seen.end(), 1) == seen.end() ? "no transparent surround" : "";
+}
+
+// The game keys out every pixel equal to the bottom-left one, so that pixel must be white.
+std::string CheckTransparent(const Image& img) {
+  if (!(img.Get(0, img.height() - 1) == kWhite))
+    return "bottom-left pixel is not white";
+  return CheckSurround(img);
 }
 
 std::string CheckFrame(const Image& img, Box want) {
@@ -138,6 +145,32 @@ int main(int argc, char** argv) {
     if (p.png && !picgen::WritePng(img, kWhite, path + ".png")) {
       std::fprintf(stderr, "picgen: cannot write %s.png\n", path.c_str());
       return 1;
+    }
+  }
+
+  // The sizes desktops ask the hicolor theme for, each drawn at that size.
+  const int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+  const struct {
+    const char* program;
+    Image (*paint)(int size);
+  } icons[] = {{"misionari", picgen::MissionariesIcon}, {"vlk-koza-kapusta", picgen::GoatIcon}};
+  std::error_code error;
+  std::filesystem::create_directories(dir + "/icons", error);
+  for (const auto& icon : icons) {
+    for (int size : icon_sizes) {
+      const Image img = icon.paint(size);
+      const std::string path = dir + "/icons/" + icon.program + "-" + std::to_string(size) + ".png";
+      std::string problem = img.width() == size && img.height() == size ? "" : "wrong size";
+      if (problem.empty())
+        problem = CheckSurround(img);
+      if (!problem.empty()) {
+        std::fprintf(stderr, "picgen: %s: %s\n", path.c_str(), problem.c_str());
+        return 1;
+      }
+      if (!picgen::WritePng(img, kWhite, path)) {
+        std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
+        return 1;
+      }
     }
   }
   return 0;
