@@ -147,3 +147,18 @@ std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int
   }
   return Bands;
 }
+
+void ScalePixels(const TPixels& Source, const TRect& Area, int Factor, TPixel* Target,
+                 std::ptrdiff_t TargetStride) {
+  const auto RowPixels = static_cast<std::size_t>(Area.Width) * static_cast<std::size_t>(Factor);
+  for (int Y = 0; Y < Area.Height; ++Y) {
+    const TPixel* From = Source.Row(Area.Y + Y) + Area.X;
+    TPixel* First = Target + static_cast<std::ptrdiff_t>(Y) * Factor * TargetStride;
+    for (int X = 0; X < Area.Width; ++X) {
+      std::fill_n(First + static_cast<std::ptrdiff_t>(X) * Factor, Factor, From[X]);
+    }
+    for (int Copy = 1; Copy < Factor; ++Copy) {
+      std::memcpy(First + Copy * TargetStride, First, RowPixels * sizeof(TPixel));
+    }
+  }
+}

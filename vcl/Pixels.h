@@ -81,3 +81,9 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
 // changed rows, each as wide as its changes; when more bands changed, their bounding box.
 // Pictures of different sizes differ everywhere.
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects = 8);
+
+// Scales the part Area of Source up by a whole Factor, each pixel becoming a Factor x Factor
+// block, into Target, whose row 0 holds the block of Area's top-left pixel and whose rows lie
+// TargetStride pixels apart.
+void ScalePixels(const TPixels& Source, const TRect& Area, int Factor, TPixel* Target,
+                 std::ptrdiff_t TargetStride);

@@ -1,0 +1,20 @@
+// How many screen pixels a pixel of the program's own takes on this desktop: a whole factor,
+// so that the pictures stay crisp.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+struct SDL_Window;
+
+// From the settings a desktop gives: GDK_SCALE when it holds a whole number of at least 1,
+// otherwise the Xft.dpi line of the X resources at 96 dots per inch a step, rounded down; 1
+// without either.
+int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XResources);
+
+// The largest factor up to Wanted at which a client area of Width x Height still fits into
+// the work area of AreaWidth x AreaHeight; at least 1.
+int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight);
+
+// The factor for a client area of Width x Height in Window, on the display that shows it.
+int DesktopScale(SDL_Window* Window, int Width, int Height);
