@@ -218,3 +218,10 @@ void TBitmap::UpdateTransparency() {
   // SDL's own blit, used for targets of another format, keys out the same colour.
   SDL_SetColorKey(FSurface.get(), FKey ? SDL_TRUE : SDL_FALSE, FKey.value_or(0));
 }
+
+std::unique_ptr<TBitmap> LoadTransparentBitmap(THandle Instance, std::string_view Name) {
+  auto Bitmap = std::make_unique<TBitmap>();
+  Bitmap->LoadFromResourceName(Instance, Name);
+  Bitmap->SetTransparent(true);
+  return Bitmap;
+}

@@ -44,13 +44,9 @@ class PlayTest : public WindowTest {
 
   // Replaces the game by one whose crew sets the test can set directly.
   void OpenGame() {
-    auto R = std::make_unique<TOpenBreh>(320, 240, 0, 0, -40, -140, nullptr);
-    auto B = std::make_unique<TOpenLodka>(150, 75, 2);
-    auto L = std::make_unique<TOpenBreh>(160, 230, 7, 7, -80, 50, nullptr);
-    OpenLeft = L.get();
-    OpenRight = R.get();
-    Hra = std::make_unique<TMisionari>(std::move(L), std::move(R), std::move(B));
-    Hra->PresunLodku(Hra->DajLavyBreh());
+    Hra = PostavHru<TMisionari, TOpenBreh, TOpenLodka>();
+    OpenLeft = static_cast<TOpenBreh*>(Hra->DajLavyBreh());
+    OpenRight = static_cast<TOpenBreh*>(Hra->DajPravyBreh());
   }
 
   // The figure hotspots visible now but not in Before, in name order.
