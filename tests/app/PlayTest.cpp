@@ -189,9 +189,9 @@ TEST_F(PlayTest, VerdictRunsAllThreeTestsAndTheLastThatHoldsStands) {
 TEST_F(PlayTest, OneTurnAndAnUndo) {
   Click(Form1->L1L);
   Click(Form1->M1L);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{6 * 256 + 6, 0, 257}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(6, 6), 0, 257}));
   Click(Form1->KotvaL);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{6 * 256 + 6, 257, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(6, 6), 257, 0}));
   EXPECT_EQ(Form1->DajPrichod(), 257);
   EXPECT_TRUE(Form1->M1R->Visible() && Form1->L1R->Visible());
   EXPECT_EQ(Form1->Caption(), kTitle);
@@ -199,7 +199,7 @@ TEST_F(PlayTest, OneTurnAndAnUndo) {
 
   Click(Form1->UndoImage);
   EXPECT_EQ(Form1->DajPrichod(), -257);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 7, 0, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 7), 0, 0}));
   EXPECT_EQ(Hra->DajPocetPrevozov(), 0);
   EXPECT_EQ(InvariantFault(), "");
   EXPECT_EQ(Form1->Caption(), kTitle);
@@ -213,7 +213,7 @@ TEST_F(PlayTest, ShortestSolutionWinsAfterElevenCrossingsAndUndoReopensIt) {
   Play(*Solution);
   EXPECT_EQ(Form1->Caption(), kWon);
   EXPECT_TRUE(Hra->JeKoniec());
-  EXPECT_EQ(Pravy()->DajPosadku(), 7 * 256 + 7);
+  EXPECT_EQ(Pravy()->DajPosadku(), SlovoPosadky(7, 7));
 
   Click(Form1->UndoImage);
   EXPECT_EQ(Form1->Caption(), kTitle);
@@ -279,7 +279,7 @@ TEST_F(PlayTest, SailingNeedsTheBoatAtThatBankWithSomeoneAboard) {
   Click(Form1->KotvaR);
   Click(Form1->LodkaR);
   EXPECT_EQ(Hra->DajPocetPrevozov(), 0);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 6, 0, 1}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 6), 0, 1}));
   EXPECT_EQ(Form1->Caption(), kTitle);
   Click(Form1->LodkaL);
   EXPECT_EQ(Hra->DajPocetPrevozov(), 1);
@@ -292,7 +292,7 @@ TEST_F(PlayTest, UndoAfterBoardingAtTheArrivalBankKeepsEveryFigureAndHotspotRigh
   Click(Form1->M1R);  // the crossing's own missionary boards again
   ASSERT_EQ(Lodka()->DajPosadku(), 256);
   Click(Form1->UndoImage);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 7, 0, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 7), 0, 0}));
   EXPECT_EQ(InvariantFault(), "");
   EXPECT_EQ(Hra->DajPocetPrevozov(), 0);
 
@@ -302,7 +302,7 @@ TEST_F(PlayTest, UndoAfterBoardingAtTheArrivalBankKeepsEveryFigureAndHotspotRigh
   Click(Form1->L1R);
   Click(Form1->UndoImage);
   EXPECT_EQ(InvariantFault(), "");
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 7, 0, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 7), 0, 0}));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <cmath>
 
-#include "Board.h"
+#include "BoardForm.h"
+#include "Messages.h"
+#include "Pictures.h"
+#include "Scene.h"
 #include "SysUtils.h"
 #include "VKKCasovac.h"
 
@@ -50,7 +53,8 @@ class CrossingTest : public ::testing::Test {
     auto Shown = Snapshot(*Window->Board());
     Scena->TVKK::Nakresli();
     auto Expected = WithMessages(*Snapshot(*Window->Board()), Texts);
-    return Mismatch(*Shown, *Expected, First);
+    return PictureMismatch(*Shown, *Expected,
+                           TRegion{0, First, Shown->Width(), Shown->Height() - First});
   }
 
   void ExpectMooredAt(TVKKBreh* Breh) {
@@ -61,7 +65,7 @@ class CrossingTest : public ::testing::Test {
     EXPECT_EQ(Lodka->DajY(), Breh->DajY());
   }
 
-  TBoardWindow* Window = nullptr;
+  TBoardForm* Window = nullptr;
   TVlk Vlk;
   TKoza Koza;
   TKapusta Kapusta;
@@ -312,7 +316,7 @@ TEST_F(CrossingTest, SecondCrossingIsRefusedWhileOneRunsAndAllowedAfterIt) {
 
 TEST_F(CrossingTest, WithoutATimerTheBoatStaysMooredWhereItIs) {
   Application.InitializeHeadless();
-  TTimerlessWindow* Timerless = nullptr;
+  TTimerlessBoardForm* Timerless = nullptr;
   Application.CreateForm(Timerless);
   Build({&Koza}, {}, true, &Vlk);
   Scena->Prevez(Lavy, Pravy);
