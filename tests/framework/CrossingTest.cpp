@@ -200,6 +200,9 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
     SCOPED_TRACE(C.Name);
     Build(C.Lave, C.Prave, C.ZLava, C.Naklad);
     Scena->NastavKoniec(C.KoniecPredtym);
+    TCanvas& Plocha = Window->Board()->Canvas();
+    const TBrush Stetec = Plocha.Brush;
+    const TFont Pismo = Plocha.Font;
     TVKKBreh* Odkial = C.ZLava ? Lavy : Pravy;
     TVKKBreh* Kam = C.ZLava ? Pravy : Lavy;
     Scena->Prevez(Odkial, Kam);
@@ -214,6 +217,12 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
                   Kam->DajKapustu() == C.Naklad);
     }
     EXPECT_EQ(Scena->JeKoniec(), C.Koniec);
+    // Writing the messages leaves the canvas as it found it.
+    EXPECT_EQ(Plocha.Brush.Style, Stetec.Style);
+    EXPECT_EQ(Plocha.Brush.Color, Stetec.Color);
+    EXPECT_EQ(Plocha.Font.Color, Pismo.Color);
+    EXPECT_EQ(Plocha.Font.Height, Pismo.Height);
+    EXPECT_EQ(Plocha.Font.Name, Pismo.Name);
     EXPECT_EQ(Shows(C.Spravy, 400), "");
   }
 }
