@@ -85,8 +85,8 @@ void FillPixels(SDL_Surface* Surface, std::int64_t X, std::int64_t Y, std::int64
     SDL_FillRect(Surface, &*Part, Value);
     return;
   }
-  for (int Y = Part->y; Y < Part->y + Part->h; ++Y) {
-    std::fill_n(Row(Surface, Y) + Part->x, Part->w, Value);
+  for (int Line = Part->y; Line < Part->y + Part->h; ++Line) {
+    std::fill_n(Row(Surface, Line) + Part->x, Part->w, Value);
   }
 }
 

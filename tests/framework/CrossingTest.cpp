@@ -337,9 +337,8 @@ TEST_F(CrossingTest, WithoutATimerTheBoatStaysMooredWhereItIs) {
 }
 
 TEST_F(CrossingTest, BanksOfAnotherClassRaiseInvalidCastAndNoCrossingStarts) {
-  auto Lodka = std::make_unique<TVKKLodka>(0, 0, nullptr);
   TVKK Obycajna(std::make_unique<TBreh>(160, 230), std::make_unique<TBreh>(320, 240),
-                std::move(Lodka));
+                std::make_unique<TVKKLodka>(0, 0, nullptr));
   Obycajna.PresunLodku(Obycajna.DajLavyBreh());
   EXPECT_THROW(Obycajna.Prevez(Obycajna.DajLavyBreh(), Obycajna.DajPravyBreh()), EInvalidCast);
   EXPECT_FALSE(Obycajna.PrebiehaPrevoz());
