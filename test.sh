@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
-# runs every test in both builds, and fuzzes the parsers of outside bytes for a minute each.
+# Checks the formatting, builds everything twice, plainly with every warning an error and with
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test in both builds, and fuzzes
+# the parsers of outside bytes for a minute each. Closes with the tests passed and failed in
+# both builds, as counted in ctest's JUnit reports.
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test || exit 1
@@ -8,19 +10,26 @@ jobs=$(nproc)
 status=0
 passed=0
 failed=0
+
+echo "=== formatting"
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
+
+# The value of an attribute of the JUnit report's test suite.
+suite() {
+  xmllint --xpath "string(/testsuite/@$2)" "$1"
+}
+
 for variant in plain sanitized; do
-  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$variant" = sanitized ] && options+=(-DSANITIZE=ON)
   echo "=== $variant build"
-  cmake -S . -B "build/$variant" -G Ninja "${options[@]}" >/dev/null &&
-    cmake --build "build/$variant" -- -j"$jobs" || { status=1; continue; }
-  (cd "build/$variant" && ctest --output-on-failure -j"$jobs") | tee "build/$variant/ctest.log"
-  [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-  summary=$(grep -E "tests passed, [0-9]+ tests failed out of" "build/$variant/ctest.log" | tail -n1)
-  total=$(echo "$summary" | sed -E 's/.* out of ([0-9]+).*/\1/')
-  bad=$(echo "$summary" | sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/')
-  if [ -n "$summary" ]; then
-    passed=$((passed + total - bad))
+  report="build/$variant/junit.xml"
+  rm -f "$report"
+  cmake --preset "$variant" >/dev/null && cmake --build --preset "$variant" -- -j"$jobs" ||
+    { status=1; continue; }
+  ctest --preset "$variant" -j"$jobs" --output-junit junit.xml || status=1
+  if [ -s "$report" ]; then
+    bad=$(suite "$report" failures)
+    passed=$((passed + $(suite "$report" tests) - bad - $(suite "$report" skipped) -
+      $(suite "$report" disabled)))
     failed=$((failed + bad))
   else
     status=1

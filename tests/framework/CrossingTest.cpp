@@ -6,7 +6,10 @@
 
 #include <cmath>
 
-#include "Board.h"
+#include "BoardForm.h"
+#include "Messages.h"
+#include "Pictures.h"
+#include "Scene.h"
 #include "SysUtils.h"
 #include "VKKCasovac.h"
 
@@ -50,7 +53,8 @@ class CrossingTest : public ::testing::Test {
     auto Shown = Snapshot(*Window->Board());
     Scena->TVKK::Nakresli();
     auto Expected = WithMessages(*Snapshot(*Window->Board()), Texts);
-    return Mismatch(*Shown, *Expected, First);
+    return PictureMismatch(*Shown, *Expected,
+                           TRegion{0, First, Shown->Width(), Shown->Height() - First});
   }
 
   void ExpectMooredAt(TVKKBreh* Breh) {
@@ -61,7 +65,7 @@ class CrossingTest : public ::testing::Test {
     EXPECT_EQ(Lodka->DajY(), Breh->DajY());
   }
 
-  TBoardWindow* Window = nullptr;
+  TBoardForm* Window = nullptr;
   TVlk Vlk;
   TKoza Koza;
   TKapusta Kapusta;
@@ -196,6 +200,9 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
     SCOPED_TRACE(C.Name);
     Build(C.Lave, C.Prave, C.ZLava, C.Naklad);
     Scena->NastavKoniec(C.KoniecPredtym);
+    TCanvas& Plocha = Window->Board()->Canvas();
+    const TBrush Stetec = Plocha.Brush;
+    const TFont Pismo = Plocha.Font;
     TVKKBreh* Odkial = C.ZLava ? Lavy : Pravy;
     TVKKBreh* Kam = C.ZLava ? Pravy : Lavy;
     Scena->Prevez(Odkial, Kam);
@@ -210,6 +217,12 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
                   Kam->DajKapustu() == C.Naklad);
     }
     EXPECT_EQ(Scena->JeKoniec(), C.Koniec);
+    // Writing the messages leaves the canvas as it found it.
+    EXPECT_EQ(Plocha.Brush.Style, Stetec.Style);
+    EXPECT_EQ(Plocha.Brush.Color, Stetec.Color);
+    EXPECT_EQ(Plocha.Font.Color, Pismo.Color);
+    EXPECT_EQ(Plocha.Font.Height, Pismo.Height);
+    EXPECT_EQ(Plocha.Font.Name, Pismo.Name);
     EXPECT_EQ(Shows(C.Spravy, 400), "");
   }
 }
@@ -312,7 +325,7 @@ TEST_F(CrossingTest, SecondCrossingIsRefusedWhileOneRunsAndAllowedAfterIt) {
 
 TEST_F(CrossingTest, WithoutATimerTheBoatStaysMooredWhereItIs) {
   Application.InitializeHeadless();
-  TTimerlessWindow* Timerless = nullptr;
+  TTimerlessBoardForm* Timerless = nullptr;
   Application.CreateForm(Timerless);
   Build({&Koza}, {}, true, &Vlk);
   Scena->Prevez(Lavy, Pravy);
@@ -324,9 +337,8 @@ TEST_F(CrossingTest, WithoutATimerTheBoatStaysMooredWhereItIs) {
 }
 
 TEST_F(CrossingTest, BanksOfAnotherClassRaiseInvalidCastAndNoCrossingStarts) {
-  auto Lodka = std::make_unique<TVKKLodka>(0, 0, nullptr);
   TVKK Obycajna(std::make_unique<TBreh>(160, 230), std::make_unique<TBreh>(320, 240),
-                std::move(Lodka));
+                std::make_unique<TVKKLodka>(0, 0, nullptr));
   Obycajna.PresunLodku(Obycajna.DajLavyBreh());
   EXPECT_THROW(Obycajna.Prevez(Obycajna.DajLavyBreh(), Obycajna.DajPravyBreh()), EInvalidCast);
   EXPECT_FALSE(Obycajna.PrebiehaPrevoz());

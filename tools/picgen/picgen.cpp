@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "MisionariRozlozenie.h"
+#include "VKKRozlozenie.h"
 #include "pictures.h"
 #include "png.h"
 #include "raster.h"
@@ -21,6 +23,13 @@ using picgen::kWhite;
 struct Box {
   int x0, y0, x1, y1;  // inclusive
 };
+
+// The frame of a cargo piece as the second game's layout gives it, which its hotspot covers.
+Box PieceFrame(std::size_t piece) {
+  const TObdlznik frame = VKKRozlozenie::kMiesta[piece].Obrys;
+  return {frame.Roh.X, frame.Roh.Y, frame.Roh.X + frame.Velkost.Sirka - 1,
+          frame.Roh.Y + frame.Velkost.Vyska - 1};
+}
 
 struct Picture {
   const char* name;
@@ -99,20 +108,22 @@ int main(int argc, char** argv) {
   if (!layout.empty())
     return 1;
 
+  namespace M = MisionariRozlozenie;
+  namespace V = VKKRozlozenie;
   const std::vector<Picture> pictures = {
-      {"POZADIE", 640, 480, false, picgen::Background},
-      {"LODKA", 91, 41, true, picgen::Boat},
-      {"CLN", 91, 80, true, picgen::CargoBoat},
-      {"MISIONAR", 39, 76, true, picgen::Missionary},
-      {"LUDOZRUT", 30, 75, true, picgen::Cannibal},
+      {"POZADIE", M::kDoska.Sirka, M::kDoska.Vyska, false, picgen::Background},
+      {"LODKA", M::kLodka.Sirka, M::kLodka.Vyska, true, picgen::Boat},
+      {"CLN", V::kLodka.Sirka, V::kLodka.Vyska, true, picgen::CargoBoat},
+      {"MISIONAR", M::kMisionar.Sirka, M::kMisionar.Vyska, true, picgen::Missionary},
+      {"LUDOZRUT", M::kLudozrut.Sirka, M::kLudozrut.Vyska, true, picgen::Cannibal},
       {"KARTICKA0", 20, 40, false, [] { return picgen::Card(0); }},
       {"KARTICKA1", 20, 40, false, [] { return picgen::Card(1); }},
       {"KARTICKA2", 21, 40, false, [] { return picgen::Card(2); }},
       {"KARTICKA3", 21, 40, false, [] { return picgen::Card(3); }},
       {"KARTICKA4", 21, 40, false, [] { return picgen::Card(4); }},
-      {"VLK", 81, 79, true, picgen::Wolf, Box{1, 24, 79, 78}},
-      {"KOZA", 81, 79, true, picgen::Goat, Box{0, 0, 80, 78}},
-      {"KAPUSTA", 81, 79, true, picgen::Cabbage, Box{26, 53, 54, 78}},
+      {"VLK", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Wolf, PieceFrame(V::kVlk)},
+      {"KOZA", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Goat, PieceFrame(V::kKoza)},
+      {"KAPUSTA", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Cabbage, PieceFrame(V::kKapusta)},
       {"ZNOVU", 66, 33, true, picgen::RestartButton},
       {"UNDO", 40, 36, true, picgen::UndoArrow},
       {"KOTVA", 50, 40, true, picgen::Anchor},

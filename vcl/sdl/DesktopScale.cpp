@@ -67,19 +67,19 @@ int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeigh
   return Factor;
 }
 
-int DesktopScale(SDL_Window* Window, int Width, int Height) {
+int DesktopScale(SDL_Window* Shown, int Width, int Height) {
   std::optional<std::string> XResources;
   SDL_SysWMinfo Info;
   SDL_VERSION(&Info.version);
-  if (SDL_GetWindowWMInfo(Window, &Info) == SDL_TRUE && Info.subsystem == SDL_SYSWM_X11) {
+  if (SDL_GetWindowWMInfo(Shown, &Info) == SDL_TRUE && Info.subsystem == SDL_SYSWM_X11) {
     if (const char* Text = XResourceManagerString(Info.info.x11.display)) {
       XResources = Text;
     }
   }
   const int Wanted = ScaleFromSettings(std::getenv("GDK_SCALE"), XResources);
   SDL_Rect Area;
-  const int Display = SDL_GetWindowDisplayIndex(Window);
-  if (Wanted == 1 || Display < 0 || SDL_GetDisplayUsableBounds(Display, &Area) != 0) {
+  const int DisplayIndex = SDL_GetWindowDisplayIndex(Shown);
+  if (Wanted == 1 || DisplayIndex < 0 || SDL_GetDisplayUsableBounds(DisplayIndex, &Area) != 0) {
     // Without the work area's size, the window keeps the program's own size.
     return 1;
   }

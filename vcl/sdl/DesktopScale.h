@@ -16,5 +16,6 @@ int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XRes
 // the work area of AreaWidth x AreaHeight; at least 1.
 int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight);
 
-// The factor for a client area of Width x Height in Window, on the display that shows it.
-int DesktopScale(SDL_Window* Window, int Width, int Height);
+// The factor for a client area of Width x Height in the window Shown, on the display that
+// shows it.
+int DesktopScale(SDL_Window* Shown, int Width, int Height);

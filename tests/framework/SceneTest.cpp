@@ -102,7 +102,7 @@ TEST_F(SceneTest, SurfaceBindsToTheMainWindowsFirstPictureControl) {
   TBoardForm* Form = nullptr;
   Application.CreateForm(Form);
   TPlatno Platno;
-  EXPECT_EQ(Platno.DajPlatno(), &Form->Images["Board"]->Canvas());
+  EXPECT_EQ(Platno.DajPlatno(), &Form->Board()->Canvas());
   EXPECT_EQ(Platno.DajVysku(), 480);
 
   Application.InitializeHeadless();
@@ -139,7 +139,7 @@ TEST_F(SceneTest, DrawsTheBackgroundAtOneOneAndTheBoatWhereItStands) {
   auto Scene = MakeScene();
   TBitmap Pozadie;
   Pozadie.LoadFromResourceName(HInstance, "pozadie");
-  TCanvas& Board = Form->Images["Board"]->Canvas();
+  TCanvas& Board = Form->Board()->Canvas();
   Scene->Nakresli();
   EXPECT_EQ(Board.Pixel(150, 75), clRed) << "before any mooring, where it was built";
   EXPECT_EQ(Board.Pixel(1, 1), Pozadie.Canvas().Pixel(0, 0));
