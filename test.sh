@@ -26,6 +26,27 @@ for variant in plain sanitized; do
     status=1
   fi
 done
+
+# The web edition: emscripten builds the site and the suites, which node runs; then the pages
+# play in headless Chromium against what the plain build's headless mode plays.
+echo "=== web build"
+if emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+     -DWEB_DESKTOP_BUILD="$PWD/build/plain" >/dev/null && cmake --build build/web -- -j"$jobs"; then
+  (cd build/web && ctest --output-on-failure -j"$jobs") | tee build/web/ctest.log
+  [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+  summary=$(grep -E "tests passed, [0-9]+ tests failed out of" build/web/ctest.log | tail -n1)
+  if [ -n "$summary" ]; then
+    total=$(echo "$summary" | sed -E 's/.* out of ([0-9]+).*/\1/')
+    bad=$(echo "$summary" | sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/')
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+  else
+    status=1
+  fi
+else
+  status=1
+fi
+
 echo "=== fuzzing"
 fuzz/run.sh 60 || status=1
 echo "tests: $passed passed, $failed failed"

@@ -8,6 +8,8 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontco
 if [ "${1:-build}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
              clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+  # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
+  packages+=(emscripten chromium python3-websocket)
 fi
 
 missing=()

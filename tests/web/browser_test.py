@@ -89,6 +89,22 @@ class Game:
             "return [c.width, c.height, btoa(s)]; })()" % self.canvas)
         return encoded[0], encoded[1], base64.b64decode(encoded[2])
 
+    def settled(self):
+        """Waits until the canvas shows the same pixels twice in a row, a fifth of a second
+        apart: the crossing under way has ended."""
+        digest = ("(() => { const c = %s, d = c.getContext('2d').getImageData(0, 0, c.width, "
+                  "c.height).data, u = new Uint32Array(d.buffer); let h = 0; "
+                  "for (let i = 0; i < u.length; ++i) h = (h * 31 + u[i]) | 0; return h; })()"
+                  % self.canvas)
+        last = self.page.evaluate(digest)
+        for _ in range(100):
+            time.sleep(0.2)
+            now = self.page.evaluate(digest)
+            if now == last:
+                return
+            last = now
+        raise Failure("the canvas never settled")
+
     def titles(self):
         return self.page.evaluate(
             "[document.title, document.querySelector('.okno .titulok').textContent]")
@@ -152,8 +168,9 @@ def play(game, steps, client_width, scale=1, on_step=None):
         if "click" in step:
             game.click(*step["click"], client_width)
         else:
-            # The crossing runs on the page's own clock; a margin lets the last tick land.
-            time.sleep(step["wait"] / 1000 + 0.4)
+            # The crossing runs on the page's own clock.
+            time.sleep(step["wait"] / 1000)
+            game.settled()
         if on_step:
             on_step(number, step)
 
