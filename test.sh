@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds everything twice, plainly with every warning an error and with
-# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test in both builds, and fuzzes
-# the parsers of outside bytes for a minute each. Closes with the tests passed and failed in
-# both builds, as counted in ctest's JUnit reports.
+# Checks the formatting; builds everything plainly with every warning an error, with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and for the browser; runs every test of each
+# build (the browser's under node and in headless Chromium); and fuzzes the parsers of outside
+# bytes for a minute each. Closes with the tests passed and failed in all builds, as counted in
+# ctest's JUnit reports.
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test || exit 1
@@ -19,13 +20,15 @@ suite() {
   xmllint --xpath "string(/testsuite/@$2)" "$1"
 }
 
-for variant in plain sanitized; do
-  echo "=== $variant build"
-  report="build/$variant/junit.xml"
+# The desktop builds first: the web edition's browser tests replay what the plain build's
+# headless mode plays.
+for preset in plain sanitized web; do
+  echo "=== $preset build"
+  report="build/$preset/junit.xml"
   rm -f "$report"
-  cmake --preset "$variant" >/dev/null && cmake --build --preset "$variant" -- -j"$jobs" ||
+  cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -- -j"$jobs" ||
     { status=1; continue; }
-  ctest --preset "$variant" -j"$jobs" --output-junit junit.xml || status=1
+  ctest --preset "$preset" -j"$jobs" --output-junit junit.xml || status=1
   if [ -s "$report" ]; then
     bad=$(suite "$report" failures)
     passed=$((passed + $(suite "$report" tests) - bad - $(suite "$report" skipped) -
@@ -35,6 +38,7 @@ for variant in plain sanitized; do
     status=1
   fi
 done
+
 echo "=== fuzzing"
 fuzz/run.sh 60 || status=1
 echo "tests: $passed passed, $failed failed"

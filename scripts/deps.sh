@@ -9,6 +9,8 @@ if [ "${1:-build}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
              clang libclang-rt-14-dev clang-format libxml2-utils desktop-file-utils dpkg-dev file
              debhelper lintian appstream mandoc man-db)
+  # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
+  packages+=(emscripten chromium python3-websocket)
 fi
 
 missing=()

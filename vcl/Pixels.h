@@ -82,8 +82,11 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
 // Pictures of different sizes differ everywhere.
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects = 8);
 
-// Scales the part Area of Source up by a whole Factor, each pixel becoming a Factor x Factor
-// block, into Target, whose row 0 holds the block of Area's top-left pixel and whose rows lie
-// TargetStride pixels apart.
-void ScalePixels(const TPixels& Source, const TRect& Area, int Factor, TPixel* Target,
-                 std::ptrdiff_t TargetStride);
+// Whole-pixel scaling for screens with more than one pixel per board pixel: the rectangle Part
+// of Source goes into Target Scale times larger, each pixel becoming a Scale x Scale square at
+// (X * Scale, Y * Scale). What falls outside Source or Target is left out.
+void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target);
+
+// The largest whole factor, from Wanted down to 1, at which a Width x Height picture fits an
+// area of AreaWidth x AreaHeight; 1 when even that does not fit.
+int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight);

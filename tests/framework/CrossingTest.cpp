@@ -11,6 +11,7 @@
 #include "Pictures.h"
 #include "Scene.h"
 #include "SysUtils.h"
+#include "TestText.h"
 #include "VKKCasovac.h"
 
 namespace {
@@ -78,6 +79,7 @@ class CrossingTest : public ::testing::Test {
 };
 
 TEST_F(CrossingTest, ThirtyTicksOfFiftyMillisecondsJudgeTheBankLeftBehindOnTheSecond) {
+  SKIP_WITHOUT_TEXT();
   // The wolf leaves the goat with the cabbage. The far bank holds another goat and cabbage,
   // which nothing judges.
   Build({&Koza, &Kapusta}, {&Koza2, &Kapusta2}, true, &Vlk);
@@ -129,6 +131,7 @@ TEST_F(CrossingTest, ThirtyTicksOfFiftyMillisecondsJudgeTheBankLeftBehindOnTheSe
 }
 
 TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame) {
+  SKIP_WITHOUT_TEXT();
   struct Case {
     const char* Name;
     std::vector<TNaklad*> Lave, Prave;
@@ -228,6 +231,7 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
 }
 
 TEST_F(CrossingTest, SceneReportsEachStepAndTheEndOfTheCrossing) {
+  SKIP_WITHOUT_TEXT();
   Build({&Koza, &Kapusta}, {}, true, &Vlk);
   struct Report {
     int Repaints;
@@ -252,6 +256,7 @@ TEST_F(CrossingTest, SceneReportsEachStepAndTheEndOfTheCrossing) {
 }
 
 TEST_F(CrossingTest, OneStepRunsNoEatingCheckAndTwoStepsJudgeOnTheLastTick) {
+  SKIP_WITHOUT_TEXT();
   for (std::int32_t Krokov : {1, 2}) {
     SCOPED_TRACE(testing::Message() << Krokov << " steps");
     Build({&Koza, &Kapusta}, {}, true, &Vlk);

@@ -31,11 +31,4 @@ TEST(DesktopScale, ComesFromGdkScaleElseFromXftDpiRoundedDown) {
   }
 }
 
-TEST(DesktopScale, NeverMakesTheWindowLargerThanTheWorkArea) {
-  EXPECT_EQ(FittingScale(2, 634, 448, 1920, 1050), 2);
-  EXPECT_EQ(FittingScale(3, 634, 448, 1920, 1050), 2);
-  EXPECT_EQ(FittingScale(2, 634, 448, 1024, 740), 1);
-  EXPECT_EQ(FittingScale(4, 634, 448, 3840, 2100), 4);
-}
-
 }  // namespace

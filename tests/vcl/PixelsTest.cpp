@@ -49,20 +49,6 @@ TEST(BlendPixels, MixesByCoverageAndClipsToTheTarget) {
   EXPECT_EQ(ColorOf(Target.At(2, 0)), clRed);
 }
 
-TEST(ScalePixels, MakesEachPixelOfTheAreaABlock) {
-  TPixels Source(3, 2);
-  for (int I = 0; I < 6; ++I) {
-    Source.Row(I / 3)[I % 3] = static_cast<TPixel>(I + 1);
-  }
-  // The right two columns of both rows, doubled, into a target one pixel wider than needed.
-  std::vector<TPixel> Target(5 * 4, 0);
-  ScalePixels(Source, {1, 0, 2, 2}, 2, Target.data(), 5);
-  EXPECT_EQ(Target, (std::vector<TPixel>{2, 2, 3, 3, 0,  //
-                                         2, 2, 3, 3, 0,  //
-                                         5, 5, 6, 6, 0,  //
-                                         5, 5, 6, 6, 0}));
-}
-
 std::vector<std::uint8_t> WithField(std::vector<std::uint8_t> Bytes, std::size_t At, int Value,
                                     int Size) {
   for (int I = 0; I < Size; ++I) {

@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "Pictures.h"
 #include "SysUtils.h"
+#include "TestText.h"
 #include "Unit2.h"
 #include "VKKLodka.h"
 
@@ -147,6 +148,7 @@ TEST_F(GameTest, FirstBoardHasEverythingOnTheRightBankWithTheBoatMooredThere) {
 }
 
 TEST_F(GameTest, ShortestSolutionBySevenCrossingsEndsInSuccess) {
+  SKIP_WITHOUT_TEXT();
   struct Step {
     TImage* TForm2::*Naklad;  // the hotspot of the piece to load, or none
     TImage* TForm2::*Plav;    // the boat's or the anchor's hotspot to sail with
@@ -194,6 +196,7 @@ TEST_F(GameTest, ShortestSolutionBySevenCrossingsEndsInSuccess) {
 }
 
 TEST_F(GameTest, PieceLeftAloneWithItsFoodEatsItAndLoadingIsRefusedAfterwards) {
+  SKIP_WITHOUT_TEXT();
   struct Case {
     const char* Name;
     TImage* TForm2::*Naklad;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Pixels.h"
+
 namespace {
 
 // A whole number of at least 1 that Text holds entirely, if it does.
@@ -56,15 +58,6 @@ int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XRes
     }
   }
   return 1;
-}
-
-int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight) {
-  int Factor = std::max(1, Wanted);
-  while (Factor > 1 && (static_cast<long>(Width) * Factor > AreaWidth ||
-                        static_cast<long>(Height) * Factor > AreaHeight)) {
-    --Factor;
-  }
-  return Factor;
 }
 
 int DesktopScale(SDL_Window* Shown, int Width, int Height) {

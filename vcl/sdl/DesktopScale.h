@@ -12,10 +12,6 @@ struct SDL_Window;
 // without either.
 int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XResources);
 
-// The largest factor up to Wanted at which a client area of Width x Height still fits into
-// the work area of AreaWidth x AreaHeight; at least 1.
-int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight);
-
 // The factor for a client area of Width x Height in the window Shown, on the display that
 // shows it.
 int DesktopScale(SDL_Window* Shown, int Width, int Height);

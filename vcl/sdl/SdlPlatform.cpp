@@ -66,19 +66,21 @@ class TSdlWindow : public TPlatformWindow {
       if (Part.Empty()) {
         continue;
       }
-      const TPixel* From = Frame.Row(Part.Y) + Part.X;
-      int FromPitch = Frame.Stride() * 4;
-      if (FScale > 1) {
-        FScaled.resize(static_cast<std::size_t>(Part.Width) * Part.Height * FScale * FScale);
-        ScalePixels(Frame, Part, FScale, FScaled.data(), Part.Width * FScale);
-        From = FScaled.data();
-        FromPitch = Part.Width * FScale * 4;
-      }
       const SDL_Rect Screen{Part.X * FScale, Part.Y * FScale, Part.Width * FScale,
                             Part.Height * FScale};
+      const TPixels* Shown = &Frame;
+      if (FScale > 1) {
+        if (FScaled.Width() != Frame.Width() * FScale ||
+            FScaled.Height() != Frame.Height() * FScale) {
+          FScaled = TPixels(Frame.Width() * FScale, Frame.Height() * FScale);
+        }
+        ScalePixels(Frame, Part, FScale, FScaled);
+        Shown = &FScaled;
+      }
+      const TPixel* From = Shown->Row(Screen.y) + Screen.x;
       auto* To = static_cast<Uint8*>(Surface->pixels) + Screen.y * Surface->pitch +
                  Screen.x * Surface->format->BytesPerPixel;
-      if (SDL_ConvertPixels(Screen.w, Screen.h, SDL_PIXELFORMAT_RGB888, From, FromPitch,
+      if (SDL_ConvertPixels(Screen.w, Screen.h, SDL_PIXELFORMAT_RGB888, From, Shown->Stride() * 4,
                             Surface->format->format, To, Surface->pitch) != 0) {
         throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
       }
@@ -108,7 +110,7 @@ class TSdlWindow : public TPlatformWindow {
 
   SDL_Window* FWindow;
   int FScale = 1;
-  std::vector<TPixel> FScaled;  // a scaled rectangle on its way to the screen
+  TPixels FScaled;  // the frame at the window's scale, on its way to the screen
 };
 
 // The key as the class library tells keys apart; none for keys it does not.
