@@ -25,6 +25,9 @@ class Failure(Exception):
     pass
 
 
+# The Shift bit of the DevTools protocol's key modifiers.
+SHIFT = 8
+
 def check(condition, message):
     if not condition:
         raise Failure(message if len(message) < 2000 else message[:2000] + "...")
@@ -167,6 +170,9 @@ def play(game, steps, client_width, scale=1, on_step=None):
     for number, step in enumerate(steps, 1):
         if "click" in step:
             game.click(*step["click"], client_width)
+        elif "key" in step:
+            key, code, shift = step["key"]
+            game.page.key(key, code, modifiers=SHIFT if shift else 0)
         else:
             # The crossing runs on the page's own clock.
             time.sleep(step["wait"] / 1000)
@@ -235,6 +241,27 @@ def test_wolf_goat_cabbage(browser, site, plan, steps):
     expect_clean(page, site.origin)
 
 
+def test_keys(browser, site, plan, steps):
+    """Both games won from the keyboard alone: the missionaries by the number keys and Space,
+    the wolf, goat and cabbage by Tab and Enter."""
+    page, game = first_board(browser, site, plan, "misionari")
+
+    def titled(number, step):
+        expect_titles(game, step["title"], "after key %d" % number)
+
+    play(game, steps["misionari"]["keys"]["steps"], 634, on_step=titled)
+    expect_titles(game, "!!! ÚSPEŠNÝ PREVOZ !!!", "after the solution by keys")
+    expect_clean(page, site.origin)
+
+    page, game = first_board(browser, site, plan, "vlk-koza-kapusta")
+    line = steps["vlk-koza-kapusta"]["keys"]
+    play(game, line["steps"], 639)
+    red, box = game.red_pixels()
+    check(box is not None and abs(box[1] - line["message"]["box"][1]) <= 4,
+          "the success message is not on the board after the solution by keys: %s" % (box,))
+    expect_clean(page, site.origin)
+
+
 def test_single_files(browser, site, plan, _):
     for name in GAMES:
         page = browser.new_page()
@@ -259,7 +286,8 @@ def test_scale_two(browser, site, plan, steps):
 
 
 TESTS = {"first_boards": test_first_boards, "missionaries": test_missionaries,
-         "wolf_goat_cabbage": test_wolf_goat_cabbage, "single_files": test_single_files,
+         "wolf_goat_cabbage": test_wolf_goat_cabbage, "keys": test_keys,
+         "single_files": test_single_files,
          "scale_two": test_scale_two}
 
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Clicks.h"
+#include "Hotspots.h"
 #include "Solver.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -31,6 +32,22 @@ class TLine {
     }
     Application.Click(FForm, Point->X, Point->Y);
     Step("\"click\": [" + std::to_string(Point->X) + ", " + std::to_string(Point->Y) + "]");
+  }
+  // A key as the browser names it (key, code) and as the class library gets it.
+  void Key(const std::string& Name, const std::string& Code, const TKeyStroke& Stroke) {
+    Application.PressKey(FForm, Stroke);
+    Step("\"key\": [\"" + Name + "\", \"" + Code + "\", " + (Stroke.Shift ? "true" : "false") +
+         "]");
+  }
+  // Tab until Control has the focus, then Enter.
+  void Choose(TControl* Control) {
+    for (int I = 0; I < 40 && FForm->Focused() != Control; ++I) {
+      Key("Tab", "Tab", {TKey::Tab});
+    }
+    if (FForm->Focused() != Control) {
+      throw std::runtime_error(Control->Name() + " never takes the focus");
+    }
+    Key("Enter", "Enter", {TKey::Enter});
   }
   void Wait(int Ms) {
     Application.AdvanceClock(Ms);
@@ -97,13 +114,33 @@ std::string Missionaries(const std::string& Folder) {
     }
     Solution.Click(Left ? Form1->KotvaL : Form1->KotvaR);
   }
+  // The same by the number keys, Shift with them for cannibals, and Space to sail.
+  TLine Keys(Form1);
+  Keys.Click(Form1->ZnovuImage);
+  for (const TCrossingLoad& Load : Crossings.value()) {
+    bool Left = dynamic_cast<TMisionariBreh*>(Hra->DajLavyBreh())->DajLodku() != nullptr;
+    for (int Kind = 0; Kind < 2; ++Kind) {
+      int Wanted = Kind == 0 ? Load.Missionaries : Load.Cannibals;
+      for (int K = 0; K < 3 && Wanted > 0; ++K) {
+        TImage* Hotspot = FigureHotspots(Left)[Kind * 3 + K];
+        if (Hotspot->Visible()) {
+          --Wanted;
+          const char Digit = static_cast<char>('1' + K);
+          Keys.Key(Kind == 0 ? std::string(1, Digit) : std::string(1, "!@#"[K]),
+                   std::string("Digit") + Digit, {TKey::Character, U'1' + K, Kind == 1, false});
+        }
+      }
+    }
+    Keys.Key(" ", "Space", {TKey::Space});
+  }
   // Two missionaries sail away from three cannibals.
   TLine Losing(Form1);
   Losing.Click(Form1->ZnovuImage);
   Losing.Click(Form1->M1L);
   Losing.Click(Form1->M2L);
   Losing.Click(Form1->KotvaL);
-  return "{\"solution\": " + Solution.Json() + ",\n  \"outnumbered\": " + Losing.Json() + "}";
+  return "{\"solution\": " + Solution.Json() + ",\n  \"keys\": " + Keys.Json() +
+         ",\n  \"outnumbered\": " + Losing.Json() + "}";
 }
 
 std::string WolfGoatCabbage(const std::string& Folder) {
@@ -134,7 +171,18 @@ std::string WolfGoatCabbage(const std::string& Folder) {
     Line.Message();
     return Line.Json();
   };
-  return "{\"solution\": " + Play(Riesenie) +
+  // The solution by Tab and Enter alone.
+  TLine Keys(Form2);
+  Keys.Click(Form2->ZnovuImage);
+  for (const TKrok& Krok : Riesenie) {
+    if (Krok.Naklad != nullptr) {
+      Keys.Choose(Form2->*Krok.Naklad);
+    }
+    Keys.Choose(Form2->*Krok.Plav);
+    Keys.Wait(1500);
+  }
+  Keys.Message();
+  return "{\"solution\": " + Play(Riesenie) + ",\n  \"keys\": " + Keys.Json() +
          ",\n  \"goat-eats-cabbage\": " + Play({{&F::VlkR, &F::LodkaR}}) +
          ",\n  \"wolf-eats-goat\": " + Play({{&F::KapustaR, &F::LodkaR}}) + "}";
 }
