@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the Windows edition once, runs every test in all three builds (the Windows edition's
-# under Wine), and fuzzes the parsers of outside bytes for a minute each.
+# Checks the formatting; builds everything plainly with every warning an error, with
+# AddressSanitizer and UndefinedBehaviorSanitizer, for the browser and for Windows; runs every
+# test of each build (the browser's under node and in headless Chromium, the Windows edition's
+# under Wine); and fuzzes the parsers of outside
+# bytes for a minute each. Closes with the tests passed and failed in all builds, as counted in
+# ctest's JUnit reports.
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test || exit 1
@@ -9,26 +12,34 @@ jobs=$(nproc)
 status=0
 passed=0
 failed=0
-for variant in plain sanitized windows; do
-  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$variant" = sanitized ] && options+=(-DSANITIZE=ON)
-  # The Windows edition, cross-compiled; its tests run under Wine.
-  [ "$variant" = windows ] && options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake)
-  echo "=== $variant build"
-  cmake -S . -B "build/$variant" -G Ninja "${options[@]}" >/dev/null &&
-    cmake --build "build/$variant" -- -j"$jobs" || { status=1; continue; }
-  (cd "build/$variant" && ctest --output-on-failure -j"$jobs") | tee "build/$variant/ctest.log"
-  [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-  summary=$(grep -E "tests passed, [0-9]+ tests failed out of" "build/$variant/ctest.log" | tail -n1)
-  total=$(echo "$summary" | sed -E 's/.* out of ([0-9]+).*/\1/')
-  bad=$(echo "$summary" | sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/')
-  if [ -n "$summary" ]; then
-    passed=$((passed + total - bad))
+
+echo "=== formatting"
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
+
+# The value of an attribute of the JUnit report's test suite.
+suite() {
+  xmllint --xpath "string(/testsuite/@$2)" "$1"
+}
+
+# The desktop builds first: the web edition's browser tests replay what the plain build's
+# headless mode plays.
+for preset in plain sanitized web windows; do
+  echo "=== $preset build"
+  report="build/$preset/junit.xml"
+  rm -f "$report"
+  cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -- -j"$jobs" ||
+    { status=1; continue; }
+  ctest --preset "$preset" -j"$jobs" --output-junit junit.xml || status=1
+  if [ -s "$report" ]; then
+    bad=$(suite "$report" failures)
+    passed=$((passed + $(suite "$report" tests) - bad - $(suite "$report" skipped) -
+      $(suite "$report" disabled)))
     failed=$((failed + bad))
   else
     status=1
   fi
 done
+
 echo "=== fuzzing"
 fuzz/run.sh 60 || status=1
 echo "tests: $passed passed, $failed failed"

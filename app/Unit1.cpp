@@ -15,12 +15,6 @@ constexpr const char* kPresilaVlavo = "!!! NA ĽAVOM BREHU JE PRESILA ĽUDOŽRÚ
 constexpr const char* kPresilaVpravo = "!!! NA PRAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kUspech = "!!! ÚSPEŠNÝ PREVOZ !!!";
 
-// The banks' figure offsets from their mooring points, as the game start builds them.
-constexpr std::int32_t kLavyDx = -80;
-constexpr std::int32_t kLavyDy = 50;
-constexpr std::int32_t kPravyDx = -40;
-constexpr std::int32_t kPravyDy = -140;
-
 TMisionariBreh* LavyBreh() {
   return As<TMisionariBreh>(Hra->DajLavyBreh());
 }
@@ -29,6 +23,13 @@ TMisionariBreh* PravyBreh() {
 }
 TMisionariLodka* Lodka() {
   return As<TMisionariLodka>(Hra->DajLodku());
+}
+
+// Puts a hotspot's top-left corner at the client point of the same numbers as the board point
+// of what it covers; with the board image at (-1, -1), it lies one pixel right of and below it.
+void Poloz(TImage* Hotspot, TBod Bod) {
+  Hotspot->SetLeft(Bod.X);
+  Hotspot->SetTop(Bod.Y);
 }
 
 }  // namespace
@@ -75,6 +76,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Bindings.Handler("LodkaR1Click", this, &TForm1::LodkaR1Click);
   Bindings.Handler("LodkaR2Click", this, &TForm1::LodkaR2Click);
   ReadDescription("TFORM1", Bindings);
+  OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
+    FormKeyDown(Sender, Stroke, Handled);
+  };
 }
 
 TForm1::TTrojica TForm1::Misionari(bool Lavy) const {
@@ -87,37 +91,22 @@ TForm1::TTrojica TForm1::Ludozruti(bool Lavy) const {
 
 void TForm1::Button1Click(TObject*) {
   Hra.reset();
-  auto Pravy = std::make_unique<TMisionariBreh>(320, 240, 0, 0, kPravyDx, kPravyDy, nullptr);
-  auto NovaLodka = std::make_unique<TMisionariLodka>(150, 75, 2);
-  auto Lavy = std::make_unique<TMisionariBreh>(160, 230, 7, 7, kLavyDx, kLavyDy, nullptr);
-  Hra = std::make_unique<TMisionari>(std::move(Lavy), std::move(Pravy), std::move(NovaLodka));
-  Hra->PresunLodku(Hra->DajLavyBreh());
+  Hra = PostavHru();
 
+  using namespace MisionariRozlozenie;
   for (bool Lavy : {true, false}) {
     TBreh* Breh = Lavy ? Hra->DajLavyBreh() : Hra->DajPravyBreh();
-    const std::int32_t X = Breh->DajX();
-    const std::int32_t Y = Breh->DajY();
-    const std::int32_t Dx = Lavy ? kLavyDx : kPravyDx;
-    const std::int32_t Dy = Lavy ? kLavyDy : kPravyDy;
+    const TBod Bod{Breh->DajX(), Breh->DajY()};
+    const TBod Posun = Lavy ? kLavyPosun : kPravyPosun;
     for (std::int32_t K = 1; K <= 3; ++K) {
-      TImage* Misionar = Misionari(Lavy)[K - 1];
-      Misionar->SetLeft(X + Dx + 54 * K);
-      Misionar->SetTop(Y + Dy);
-      Misionar->SetVisible(Lavy);
-      TImage* Ludozrut = Ludozruti(Lavy)[K - 1];
-      Ludozrut->SetLeft(X + Dx + 54 * K - 20);
-      Ludozrut->SetTop(Y + Dy + 42);
-      Ludozrut->SetVisible(Lavy);
+      Poloz(Misionari(Lavy)[K - 1], Misionar(Bod, Posun, K));
+      Misionari(Lavy)[K - 1]->SetVisible(Lavy);
+      Poloz(Ludozruti(Lavy)[K - 1], Ludozrut(Bod, Posun, K));
+      Ludozruti(Lavy)[K - 1]->SetVisible(Lavy);
     }
-    TImage* Cln = Lavy ? LodkaL : LodkaR;
-    Cln->SetLeft(X);
-    Cln->SetTop(Y);
-    TImage* Sedadlo1 = Lavy ? LodkaL1 : LodkaR1;
-    Sedadlo1->SetLeft(X + 12);
-    Sedadlo1->SetTop(Y - 48);
-    TImage* Sedadlo2 = Lavy ? LodkaL2 : LodkaR2;
-    Sedadlo2->SetLeft(X + 42);
-    Sedadlo2->SetTop(Y - 52);
+    Poloz(Lavy ? LodkaL : LodkaR, Bod);
+    Poloz(Lavy ? LodkaL1 : LodkaR1, Bod + kSedadlo1);
+    Poloz(Lavy ? LodkaL2 : LodkaR2, Bod + kSedadlo2Hotspot);
   }
   SetCaption(kNazov);
 }
@@ -191,11 +180,11 @@ void TForm1::Vylod(bool Lavy, bool PrveSedadlo) {
     const std::int32_t Vsetci = Breh->Vylod();
     std::int32_t Zostava;
     if (ZostavaMisionar) {
-      Zostava = NajnizsiClen(Vsetci / 256);
-      Breh->NalodMisionara(Zostava);
-      Zostava *= 256;
+      const std::int32_t Clen = NajnizsiClen(MisionariSlova(Vsetci));
+      Breh->NalodMisionara(Clen);
+      Zostava = SlovoPosadky(Clen, 0);
     } else {
-      Zostava = NajnizsiClen(Vsetci % 256);
+      Zostava = NajnizsiClen(LudozrutiSlova(Vsetci));
       Breh->NalodLudozruta(Zostava);
     }
     FPrichod = Lavy ? -(Vsetci - Zostava) : Vsetci - Zostava;
@@ -266,10 +255,30 @@ void TForm1::Button8Click(TObject*) {
   AktualizujBrehy();
 }
 
+void TForm1::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
+  const bool Znak = Stroke.Key == TKey::Character;
+  const bool Lavy = !Hra || LavyBreh()->DajLodku() != nullptr;
+  TControl* Ciel = nullptr;
+  if (Znak && !Stroke.Control && Stroke.Character >= '1' && Stroke.Character <= '3') {
+    const auto Clen = static_cast<std::size_t>(Stroke.Character - '1');
+    Ciel = Stroke.Shift ? Ludozruti(Lavy)[Clen] : Misionari(Lavy)[Clen];
+  } else if (Stroke.Key == TKey::Space) {
+    Ciel = Lavy ? LodkaL : LodkaR;
+  } else if (Stroke.Key == TKey::Backspace || Stroke.ControlWith('z')) {
+    Ciel = UndoImage;
+  } else if (Stroke.Key == TKey::F2 || Stroke.ControlWith('n')) {
+    Ciel = ZnovuImage;
+  }
+  if (Ciel != nullptr) {
+    ClickControl(Ciel);
+    Handled = true;
+  }
+}
+
 void TForm1::NastavViditelnost(std::int32_t Slovo, bool Lavy, bool Viditelne) {
   const std::int32_t Velkost = std::abs(Slovo);
-  for (auto [Mnozina, Hotspoty] :
-       {std::pair{Velkost / 256, Misionari(Lavy)}, std::pair{Velkost % 256, Ludozruti(Lavy)}}) {
+  for (auto [Mnozina, Hotspoty] : {std::pair{MisionariSlova(Velkost), Misionari(Lavy)},
+                                   std::pair{LudozrutiSlova(Velkost), Ludozruti(Lavy)}}) {
     if (Mnozina > 3) {
       Hotspoty[2]->SetVisible(Viditelne);
       Mnozina -= 4;

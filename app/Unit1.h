@@ -55,6 +55,10 @@ class TForm1 : public TForm {
   void Button4Click(TObject* Sender);
   void Button7Click(TObject* Sender);
   void Button8Click(TObject* Sender);
+  // The game's keys, each acting as a click on its control: 1, 2, 3 board that missionary and
+  // Shift with them that cannibal from the bank where the boat is, Space sails, Ctrl+Z and
+  // Backspace undo, F2 and Ctrl+N start again.
+  void FormKeyDown(TObject* Sender, const TKeyStroke& Stroke, bool& Handled);
 
   // Shows the hotspots of the figures named by the arrival word on their bank.
   void AktualizujViditelnost();

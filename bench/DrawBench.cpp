@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "OpenModel.h"
 #include "RatioReporter.h"
+#include "SysUtils.h"
 #include "Unit1.h"
 
 namespace {
@@ -19,23 +19,20 @@ class TFullBoard : public TMisionari {
   void Fill() {
     FPocetPrevozov = 21;
     for (std::int32_t I = 0; I < 21; ++I) {
-      FPrevozy[I] = (I % 5 == 0)   ? 3
-                    : (I % 5 == 1) ? 1
-                    : (I % 5 == 2) ? 257
-                    : (I % 5 == 3) ? 256
-                                   : 768;
+      FPrevozy[I] = (I % 5 == 0)   ? SlovoPosadky(0, 3)
+                    : (I % 5 == 1) ? SlovoPosadky(0, 1)
+                    : (I % 5 == 2) ? SlovoPosadky(1, 1)
+                    : (I % 5 == 3) ? SlovoPosadky(1, 0)
+                                   : SlovoPosadky(3, 0);
     }
   }
 };
 
 std::unique_ptr<TFullBoard> FullBoard() {
-  auto R = std::make_unique<TOpenBreh>(320, 240, 0, 0, -40, -140, nullptr);
-  auto B = std::make_unique<TOpenLodka>(150, 75, 2);
-  auto L = std::make_unique<TOpenBreh>(160, 230, 6, 6, -80, 50, nullptr);
-  B->FMisionari = 1;
-  B->FLudozruti = 1;
-  auto Game = std::make_unique<TFullBoard>(std::move(L), std::move(R), std::move(B));
-  Game->PresunLodku(Game->DajLavyBreh());
+  auto Game = PostavHru<TFullBoard>();
+  auto* Lavy = As<TMisionariBreh>(Game->DajLavyBreh());
+  Lavy->NalodMisionara(1);
+  Lavy->NalodLudozruta(1);
   Game->Fill();
   return Game;
 }

@@ -2,6 +2,8 @@
 # linked in), both in a zip, and an installer with Start-menu shortcuts and an uninstaller.
 set(windows_programs misionari vlk-koza-kapusta)
 set_target_properties(${windows_programs} PROPERTIES WIN32_EXECUTABLE ON)
+# In bin, where the installer's Start-menu shortcuts look for them.
+install(TARGETS ${windows_programs} RUNTIME DESTINATION bin)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME ludozruti-a-misionari)

@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "VKKLodka.h"
+#include "VKKRozlozenie.h"
 
 TVKKBreh::TVKKBreh(std::int32_t X, std::int32_t Y, std::int32_t Dx, std::int32_t Dy,
                    const std::vector<TNaklad*>& Naklad)
@@ -68,13 +69,11 @@ void TVKKBreh::Nakresli(TPlatno* Platno) {
   if (FLodka != nullptr) {
     FLodka->Nakresli(Platno);
   }
-  if (FVlk != nullptr) {
-    FVlk->Nakresli(Platno, FX + FDx, FY + FDy);
-  }
-  if (FKoza != nullptr) {
-    FKoza->Nakresli(Platno, FX + FDx + 80, FY + FDy);
-  }
-  if (FKapusta != nullptr) {
-    FKapusta->Nakresli(Platno, FX + FDx + 40, FY + FDy + 20);
+  TNaklad* const Kusy[] = {FVlk, FKoza, FKapusta};
+  for (std::size_t I = 0; I < VKKRozlozenie::kMiesta.size(); ++I) {
+    if (Kusy[I] != nullptr) {
+      const TBod Posun = VKKRozlozenie::kMiesta[I].Posun;
+      Kusy[I]->Nakresli(Platno, FX + FDx + Posun.X, FY + FDy + Posun.Y);
+    }
   }
 }

@@ -40,8 +40,8 @@ class TVKKBreh : public TBreh {
   std::int32_t Zozer();
   bool Kompletny() const;
 
-  // The moored boat, then the wolf at (X + Dx, Y + Dy), the goat 80 right of the wolf and the
-  // cabbage 40 right of the wolf and 20 lower.
+  // The moored boat, then the wolf, the goat and the cabbage, each at (X + Dx, Y + Dy) plus the
+  // place of its kind in the layout's group (VKKRozlozenie::kMiesta).
   void Nakresli(TPlatno* Platno) override;
 
  protected:

@@ -5,13 +5,32 @@
 
 namespace {
 
-// Red text without a box, 24 pixels high, near the bottom of the board. The canvas keeps
-// these settings.
+// Keeps a canvas's brush and font while it lives and gives them back when it goes, so that a
+// painter that changes them leaves the canvas as it found it.
+class TZachovanePlatno {
+ public:
+  explicit TZachovanePlatno(TCanvas& Plocha)
+      : FPlocha(Plocha), FBrush(Plocha.Brush), FFont(Plocha.Font) {}
+  ~TZachovanePlatno() {
+    FPlocha.Brush = FBrush;
+    FPlocha.Font = FFont;
+  }
+  TZachovanePlatno(const TZachovanePlatno&) = delete;
+  TZachovanePlatno& operator=(const TZachovanePlatno&) = delete;
+
+ private:
+  TCanvas& FPlocha;
+  const TBrush FBrush;
+  const TFont FFont;
+};
+
+// Red text without a box, 24 pixels high, near the bottom of the board.
 void NapisSpravu(TPlatno* Platno, const char* Sprava) {
   TCanvas* Plocha = Platno->DajPlatno();
   if (Plocha == nullptr) {
     return;
   }
+  const TZachovanePlatno Zachovane(*Plocha);
   Plocha->Brush.Style = bsClear;
   Plocha->Font.Color = clRed;
   Plocha->Font.Height = 24;

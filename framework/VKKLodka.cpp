@@ -1,6 +1,7 @@
 #include "VKKLodka.h"
 
 #include "Platno.h"
+#include "VKKRozlozenie.h"
 
 void TVKKLodka::PridajNaklad(TNaklad* Naklad) {
   if (FNaklad == nullptr) {
@@ -17,6 +18,7 @@ TNaklad* TVKKLodka::VezmiNaklad() {
 void TVKKLodka::Nakresli(TPlatno* Platno) {
   Platno->DajPlatno()->Draw(DajX(), DajY(), FObrazok.get());
   if (FNaklad != nullptr) {
-    FNaklad->Nakresli(Platno, DajX() - 8, DajY() - 12);
+    const TBod Miesto = TBod{DajX(), DajY()} + VKKRozlozenie::kNakladVLodke;
+    FNaklad->Nakresli(Platno, Miesto.X, Miesto.Y);
   }
 }

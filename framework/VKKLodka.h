@@ -20,7 +20,7 @@ class TVKKLodka : public TLodka {
   // Hands over the cargo aboard, nil when there is none, and leaves the boat empty.
   TNaklad* VezmiNaklad();
 
-  // The picture at the rounded position, the cargo 8 pixels left of it and 12 higher.
+  // The picture at the rounded position, the cargo VKKRozlozenie::kNakladVLodke from it.
   void Nakresli(TPlatno* Platno) override;
 
  protected:

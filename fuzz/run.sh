@@ -5,9 +5,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DFUZZ=ON -DBUILD_TESTING=OFF >/dev/null || exit 1
-cmake --build build/fuzz --target formreader_fuzz bitmap_fuzz || exit 1
+cmake --preset fuzz >/dev/null || exit 1
+cmake --build --preset fuzz || exit 1
 mkdir -p build/fuzz/artifacts build/fuzz/corpus/form build/fuzz/corpus/bitmap
 run() {
   local target=$1 corpus=$2

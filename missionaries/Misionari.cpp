@@ -47,12 +47,13 @@ void TMisionari::Nakresli() {
   if (FPlatno == nullptr) {
     return;
   }
-  const std::int32_t H = DajVysku();
+  using MisionariRozlozenie::kKarticka;
   for (std::int32_t J = 0; J < FPocetPrevozov; ++J) {
     const std::int32_t Slovo = FPrevozy[J];
-    const std::int32_t D = PocetClenov(Slovo / 256) - PocetClenov(Slovo % 256);
-    FPlatno->Rectangle(25 * J + 10, H - 80, 25 * J + 30, H - 40);
-    FPlatno->Draw(25 * J + 10, H - 80, FKarticky.at(D + 2).get());
+    const std::int32_t D = PocetClenov(MisionariSlova(Slovo)) - PocetClenov(LudozrutiSlova(Slovo));
+    const TBod Kde = MisionariRozlozenie::Karticka(J, DajVysku());
+    FPlatno->Rectangle(Kde.X, Kde.Y, Kde.X + kKarticka.Sirka, Kde.Y + kKarticka.Vyska);
+    FPlatno->Draw(Kde.X, Kde.Y, FKarticky.at(D + 2).get());
   }
 }
 
@@ -74,8 +75,8 @@ std::int32_t TMisionari::Spat() {
 
   PresunLodku(Odchod);
   const std::int32_t Slovo = FPrevozy[FPocetPrevozov - 1];
-  Prichod->NalodMisionara(Slovo / 256);
-  Prichod->NalodLudozruta(Slovo % 256);
+  Prichod->NalodMisionara(MisionariSlova(Slovo));
+  Prichod->NalodLudozruta(LudozrutiSlova(Slovo));
   Prichod->NastavLodku(nullptr);
   const std::int32_t Vratili = Odchod->Vylod();
   --FPocetPrevozov;

@@ -8,6 +8,7 @@
 
 #include "MisionariBreh.h"
 #include "MisionariLodka.h"
+#include "MisionariRozlozenie.h"
 #include "VKK.h"
 
 class TMisionari : public TVKK {
@@ -46,3 +47,21 @@ class TMisionari : public TVKK {
   std::array<std::unique_ptr<TBitmap>, 5> FKarticky;
   std::int32_t FVylodeni = 0;
 };
+
+// The game as the game start builds it, from the layout: the right bank, the boat and the left
+// bank in this order, all six figures on the left bank, and the boat moored there. The window
+// plays it as it is; tests and benchmarks may ask for subclasses that open its parts. Raises
+// EResNotFound when a picture is missing.
+template <class THra = TMisionari, class TBrehHry = TMisionariBreh,
+          class TLodkaHry = TMisionariLodka>
+std::unique_ptr<THra> PostavHru() {
+  using namespace MisionariRozlozenie;
+  auto Pravy = std::make_unique<TBrehHry>(kPravyBreh.X, kPravyBreh.Y, 0, 0, kPravyPosun.X,
+                                          kPravyPosun.Y, nullptr);
+  auto Lodka = std::make_unique<TLodkaHry>(kLodkaNaZaciatku.X, kLodkaNaZaciatku.Y, kKapacita);
+  auto Lavy = std::make_unique<TBrehHry>(kLavyBreh.X, kLavyBreh.Y, 7, 7, kLavyPosun.X, kLavyPosun.Y,
+                                         nullptr);
+  auto Hra = std::make_unique<THra>(std::move(Lavy), std::move(Pravy), std::move(Lodka));
+  Hra->PresunLodku(Hra->DajLavyBreh());
+  return Hra;
+}

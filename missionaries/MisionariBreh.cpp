@@ -1,5 +1,6 @@
 #include "MisionariBreh.h"
 
+#include "MisionariRozlozenie.h"
 #include "Platno.h"
 #include "SysUtils.h"
 
@@ -7,8 +8,8 @@ TMisionariBreh::TMisionariBreh(std::int32_t X, std::int32_t Y, std::int32_t Misi
                                std::int32_t Ludozruti, std::int32_t Dx, std::int32_t Dy,
                                TLodka* Lodka)
     : TBreh(X, Y), FMisionari(Misionari), FLudozruti(Ludozruti), FDx(Dx), FDy(Dy), FLodka(Lodka) {
-  FObrMisionar = NacitajPriehladny("misionar");
-  FObrLudozrut = NacitajPriehladny("ludozrut");
+  FObrMisionar = LoadTransparentBitmap(HInstance, "misionar");
+  FObrLudozrut = LoadTransparentBitmap(HInstance, "ludozrut");
 }
 
 TMisionariBreh::~TMisionariBreh() = default;
@@ -51,7 +52,7 @@ std::int32_t TMisionariBreh::Vylod() {
   std::int32_t Ludozruti = Lodka->VezmiLudozrutov();
   FMisionari += Misionari;
   FLudozruti += Ludozruti;
-  return Misionari * 256 + Ludozruti;
+  return SlovoPosadky(Misionari, Ludozruti);
 }
 
 bool TMisionariBreh::Presila() const {
@@ -60,17 +61,20 @@ bool TMisionariBreh::Presila() const {
 
 void TMisionariBreh::Nakresli(TPlatno* Platno) {
   TCanvas* Plocha = Platno->DajPlatno();
-  const std::int32_t Zaciatok = DajX() + FDx;
+  const TBod Bod{DajX(), DajY()};
+  const TBod Posun{FDx, FDy};
   std::int32_t K = 1;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2, ++K) {
     if ((FMisionari & Clen) != 0) {
-      Plocha->Draw(Zaciatok + 54 * K, DajY() + FDy, FObrMisionar.get());
+      const TBod Kde = MisionariRozlozenie::Misionar(Bod, Posun, K);
+      Plocha->Draw(Kde.X, Kde.Y, FObrMisionar.get());
     }
   }
   K = 1;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2, ++K) {
     if ((FLudozruti & Clen) != 0) {
-      Plocha->Draw(Zaciatok + 54 * K - 20, DajY() + FDy + 42, FObrLudozrut.get());
+      const TBod Kde = MisionariRozlozenie::Ludozrut(Bod, Posun, K);
+      Plocha->Draw(Kde.X, Kde.Y, FObrLudozrut.get());
     }
   }
 }

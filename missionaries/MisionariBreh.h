@@ -21,7 +21,7 @@ class TMisionariBreh : public TBreh {
   std::int32_t PocetMisionarov() const { return PocetClenov(FMisionari); }
   std::int32_t PocetLudozrutov() const { return PocetClenov(FLudozruti); }
   // The crew word of the figures standing here.
-  std::int32_t DajPosadku() const { return FMisionari * 256 + FLudozruti; }
+  std::int32_t DajPosadku() const { return SlovoPosadky(FMisionari, FLudozruti); }
 
   // Board the members Kto into the moored boat while it holds fewer than two; a negative Kto
   // stands for the lowest member of that kind on this bank. A refused boarding changes
@@ -33,7 +33,8 @@ class TMisionariBreh : public TBreh {
   // True when cannibals outnumber the missionaries standing here, at least one of whom is here.
   bool Presila() const;
 
-  // Missionary k at (X + Dx + 54k, Y + Dy), cannibal k 20 left of that and 42 lower.
+  // Missionary k and cannibal k in their places beside (X + Dx, Y + Dy), as the layout gives
+  // them (MisionariRozlozenie::Misionar, Ludozrut); absent members leave gaps.
   void Nakresli(TPlatno* Platno) override;
 
  protected:

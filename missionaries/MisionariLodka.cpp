@@ -1,5 +1,6 @@
 #include "MisionariLodka.h"
 
+#include "MisionariRozlozenie.h"
 #include "Platno.h"
 
 std::int32_t PocetClenov(std::int32_t Mnozina) {
@@ -23,18 +24,11 @@ std::int32_t NajnizsiClen(std::int32_t Mnozina) {
   return Sonda;
 }
 
-std::unique_ptr<TBitmap> NacitajPriehladny(const char* Meno) {
-  auto Obrazok = std::make_unique<TBitmap>();
-  Obrazok->LoadFromResourceName(HInstance, Meno);
-  Obrazok->SetTransparent(true);
-  return Obrazok;
-}
-
 TMisionariLodka::TMisionariLodka(std::int32_t X, std::int32_t Y, std::int32_t Kapacita)
     : TLodka(X, Y), FKapacita(Kapacita) {
-  FObrLodka = NacitajPriehladny("lodka");
-  FObrMisionar = NacitajPriehladny("misionar");
-  FObrLudozrut = NacitajPriehladny("ludozrut");
+  FObrLodka = LoadTransparentBitmap(HInstance, "lodka");
+  FObrMisionar = LoadTransparentBitmap(HInstance, "misionar");
+  FObrLudozrut = LoadTransparentBitmap(HInstance, "ludozrut");
 }
 
 TMisionariLodka::~TMisionariLodka() {
@@ -76,23 +70,24 @@ std::int32_t TMisionariLodka::VezmiLudozrutov() {
 }
 
 void TMisionariLodka::Nakresli(TPlatno* Platno) {
+  using MisionariRozlozenie::kSedadlo1;
+  using MisionariRozlozenie::kSedadlo2;
   TCanvas* Plocha = Platno->DajPlatno();
-  const std::int32_t X = DajX();
-  const std::int32_t Y = DajY();
-  const std::int32_t Sedadlo1 = X + 12;
-  const std::int32_t Sedadlo2 = X + 42;
-  Plocha->Draw(X, Y, FObrLodka.get());
+  const TBod Bod{DajX(), DajY()};
+  Plocha->Draw(Bod.X, Bod.Y, FObrLodka.get());
   bool Prvy = true;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2) {
     if ((FLudozruti & Clen) != 0) {
-      Plocha->Draw(Prvy ? Sedadlo1 : Sedadlo2, Y - 48, FObrLudozrut.get());
+      const TBod Kde = Bod + (Prvy ? kSedadlo1 : kSedadlo2);
+      Plocha->Draw(Kde.X, Kde.Y, FObrLudozrut.get());
       Prvy = false;
     }
   }
   Prvy = true;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2) {
     if ((FMisionari & Clen) != 0) {
-      Plocha->Draw(Prvy ? Sedadlo2 : Sedadlo1, Y - 48, FObrMisionar.get());
+      const TBod Kde = Bod + (Prvy ? kSedadlo2 : kSedadlo1);
+      Plocha->Draw(Kde.X, Kde.Y, FObrMisionar.get());
       Prvy = false;
     }
   }

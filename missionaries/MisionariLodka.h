@@ -2,7 +2,7 @@
 // in its two seats.
 //
 // A crew set holds up to three members of one kind, numbered 1, 2, 3 and carried as the bit
-// values 1, 2, 4; a crew word is missionaries * 256 + cannibals.
+// values 1, 2, 4; a crew word holds a missionaries set and a cannibals set (SlovoPosadky).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,19 @@ std::int32_t PocetClenov(std::int32_t Mnozina);
 // The value of the lowest member of a non-empty crew set; 0 for an empty one.
 std::int32_t NajnizsiClen(std::int32_t Mnozina);
 
+// The crew word of a missionaries set and a cannibals set: missionaries in the second byte,
+// cannibals in the lowest.
+constexpr std::int32_t SlovoPosadky(std::int32_t Misionari, std::int32_t Ludozruti) {
+  return Misionari * 256 + Ludozruti;
+}
+// The missionaries set and the cannibals set of a crew word that is not negative.
+constexpr std::int32_t MisionariSlova(std::int32_t Slovo) {
+  return Slovo / 256;
+}
+constexpr std::int32_t LudozrutiSlova(std::int32_t Slovo) {
+  return Slovo % 256;
+}
+
 class TMisionariLodka : public TLodka {
  public:
   // Raises EResNotFound when a picture is missing; what was loaded is freed again.
@@ -24,7 +37,7 @@ class TMisionariLodka : public TLodka {
 
   std::int32_t Pocet() const;
   std::int32_t Prevaha() const;
-  std::int32_t DajPosadku() const { return FMisionari * 256 + FLudozruti; }
+  std::int32_t DajPosadku() const { return SlovoPosadky(FMisionari, FLudozruti); }
 
   // Add the members Kto while fewer than the capacity are aboard.
   void PridajMisionara(std::int32_t Kto);
@@ -34,7 +47,7 @@ class TMisionariLodka : public TLodka {
   std::int32_t VezmiLudozrutov();
 
   // The boat, then the first cannibal at seat 1 and the first missionary at seat 2, a second
-  // one of the same kind at the other seat.
+  // one of the same kind at the other seat (the seats: MisionariRozlozenie).
   void Nakresli(TPlatno* Platno) override;
 
  protected:
@@ -45,6 +58,3 @@ class TMisionariLodka : public TLodka {
   std::unique_ptr<TBitmap> FObrMisionar;
   std::unique_ptr<TBitmap> FObrLudozrut;
 };
-
-// A bitmap loaded from the program's resources and made transparent.
-std::unique_ptr<TBitmap> NacitajPriehladny(const char* Meno);

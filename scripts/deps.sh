@@ -7,7 +7,10 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontco
           fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
-             clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+             clang libclang-rt-14-dev clang-format libxml2-utils desktop-file-utils dpkg-dev file
+             debhelper lintian appstream mandoc man-db)
+  # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
+  packages+=(emscripten chromium python3-websocket)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS.
   packages+=(g++-mingw-w64-x86-64-posix wine64 nsis unzip)
 fi

@@ -321,10 +321,7 @@ class TDescriptionReader {
         Fail("only a layout at 96 pixels per inch is supported");
       }
     } else if (Name == "Icon") {
-      auto Icon = std::make_unique<TBitmap>();
-      Icon->LoadFromResourceName(HInstance, Identifier(Name, Value));
-      Icon->SetTransparent(true);
-      FForm.SetIcon(std::move(Icon));
+      FForm.SetIcon(LoadTransparentBitmap(HInstance, Identifier(Name, Value)));
     } else if (Name == "OnActivate") {
       FForm.OnActivate = NotifyHandler(Name, Value);
     } else if (Name == "OnClose") {

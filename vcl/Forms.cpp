@@ -100,7 +100,27 @@ void TForm::Compose(TPixels& Target) {
       Control->PaintTo(Target);
     }
   }
+  PaintFocus(Target);
   FDirty = false;
+}
+
+void TForm::PaintFocus(TPixels& Target) {
+  const TControl* Control = Focused();
+  if (Control == nullptr) {
+    return;
+  }
+  // Dark, light, dark rings just outside the control: clear on any picture.
+  const TPixel Rings[] = {PixelOf(clBlack), PixelOf(RGB(255, 220, 0)), PixelOf(clBlack)};
+  for (int Ring = 0; Ring < 3; ++Ring) {
+    const int X = Control->Left() - 1 - Ring, Y = Control->Top() - 1 - Ring;
+    const int Width = Control->Width() + 2 * (Ring + 1),
+              Height = Control->Height() + 2 * (Ring + 1);
+    const TRect All = Target.Bounds();
+    FillPixels(Target, All, X, Y, Width, 1, Rings[Ring]);
+    FillPixels(Target, All, X, Y + Height - 1, Width, 1, Rings[Ring]);
+    FillPixels(Target, All, X, Y, 1, Height, Rings[Ring]);
+    FillPixels(Target, All, X + Width - 1, Y, 1, Height, Rings[Ring]);
+  }
 }
 
 void TForm::Present() {
@@ -131,7 +151,99 @@ TControl* TForm::ControlAt(int X, int Y) const {
 }
 
 void TForm::MouseDown(int X, int Y) {
+  if (FFocus.Held()) {
+    FFocus.Clear();
+    Invalidate();
+  }
   FPressed = ControlAt(X, Y);
+}
+
+std::optional<TPoint> TForm::ClickablePoint(const TControl* Control) const {
+  if (Control == nullptr || !Control->Visible()) {
+    return std::nullopt;
+  }
+  const TRect Area =
+      Intersection({Control->Left(), Control->Top(), Control->Width(), Control->Height()},
+                   {0, 0, FClientWidth, FClientHeight});
+  if (Area.Empty()) {
+    return std::nullopt;
+  }
+  const TPoint Centre{Area.X + Area.Width / 2, Area.Y + Area.Height / 2};
+  if (ControlAt(Centre.X, Centre.Y) == Control) {
+    return Centre;
+  }
+  for (int Y = Area.Y; Y < Area.Y + Area.Height; ++Y) {
+    for (int X = Area.X; X < Area.X + Area.Width; ++X) {
+      if (ControlAt(X, Y) == Control) {
+        return TPoint{X, Y};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+TFocus::TTargets TForm::FocusTargets() const {
+  TFocus::TTargets Targets;
+  for (int I = 0; I < ComponentCount(); ++I) {
+    auto* Control = dynamic_cast<TControl*>(Components(I));
+    if (Control == nullptr || !Control->OnClick) {
+      continue;
+    }
+    if (auto Point = ClickablePoint(Control)) {
+      Targets.push_back({Control, *Point});
+    }
+  }
+  std::stable_sort(Targets.begin(), Targets.end(), [](const auto& A, const auto& B) {
+    return TFocus::Before(A.Control, B.Control);
+  });
+  return Targets;
+}
+
+TControl* TForm::Focused() {
+  return FFocus.Held() ? FFocus.Current(FocusTargets()) : nullptr;
+}
+
+void TForm::ClickControl(TControl* Control) {
+  if (auto Point = ClickablePoint(Control)) {
+    TControl* Pressed = ControlAt(Point->X, Point->Y);
+    FPressed = Pressed;
+    MouseUp(Point->X, Point->Y);
+  }
+}
+
+void TForm::KeyDown(const TKeyStroke& Stroke) {
+  TControl* Before = Focused();
+  switch (Stroke.Key) {
+    case TKey::Tab:
+      FFocus.Step(FocusTargets(), !Stroke.Shift);
+      break;
+    case TKey::Left:
+    case TKey::Right:
+    case TKey::Up:
+    case TKey::Down:
+      FFocus.Move(FocusTargets(), Stroke.Key);
+      break;
+    case TKey::Enter:
+      ClickControl(Before);
+      break;
+    default:
+      if (Stroke.Key == TKey::Space && Before != nullptr) {
+        ClickControl(Before);
+        break;
+      }
+      bool Handled = false;
+      if (OnKeyDown) {
+        TKeyEvent Handler = OnKeyDown;
+        Application.Protect([&] { Handler(this, Stroke, Handled); });
+      }
+      if (!Handled && (Stroke.Key == TKey::Escape || Stroke.ControlWith('q'))) {
+        Close();
+      }
+      break;
+  }
+  if (Focused() != Before) {
+    Invalidate();
+  }
 }
 
 void TForm::MouseUp(int X, int Y) {
@@ -262,6 +374,7 @@ void TApplication::Deliver(const TPlatformEvent& Event) {
       Form->Expose();
       break;
     case TPlatformEvent::KeyDown:
+      Form->KeyDown(Event.Stroke);
       break;
   }
 }
@@ -338,6 +451,10 @@ void TApplication::Click(TForm* Form, int X, int Y) {
 
 void TApplication::ElapseClock(std::uint64_t Ms) {
   FHeadless->SetNow(FHeadless->NowMs() + Ms);
+}
+
+void TApplication::PressKey(TForm* Form, const TKeyStroke& Stroke) {
+  Form->KeyDown(Stroke);
 }
 
 void TApplication::AdvanceClock(std::uint64_t Ms) {

@@ -11,6 +11,7 @@
 #include "Classes.h"
 #include "Controls.h"
 #include "ExtCtrls.h"
+#include "Focus.h"
 #include "Graphics.h"
 #include "Pixels.h"
 #include "Platform.h"
@@ -24,6 +25,8 @@ struct TPlatformEvent;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+// Sets Handled when the handler took the key.
+using TKeyEvent = std::function<void(TObject* Sender, const TKeyStroke& Stroke, bool& Handled)>;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
@@ -55,6 +58,8 @@ class TForm : public TComponent, public TControlHost {
 
   TNotifyEvent OnActivate;
   TCloseEvent OnClose;
+  // Keys the form does not take itself (see KeyDown).
+  TKeyEvent OnKeyDown;
 
   // Shows the window, making the platform's window the first time.
   void Show();
@@ -74,8 +79,23 @@ class TForm : public TComponent, public TControlHost {
   // whose rectangle holds the point, or none.
   TControl* ControlAt(int X, int Y) const;
   // A left button pressed and released over the same control clicks it.
+  // A press also takes the keyboard focus away.
   void MouseDown(int X, int Y);
   void MouseUp(int X, int Y);
+
+  // A key: Tab and Shift+Tab step the focus through the controls that a click could reach now,
+  // in reading order, and the arrows move it to the nearest one that way; Enter, or Space while
+  // a control has the focus, clicks the focused control. Other keys go to OnKeyDown, and those
+  // it leaves, Escape and Ctrl+Q, close the form.
+  void KeyDown(const TKeyStroke& Stroke);
+  // The control with the keyboard focus, outlined on the client area; none after a press.
+  TControl* Focused();
+  // A press and release at the point where a press reaches Control; nothing when none does.
+  void ClickControl(TControl* Control);
+  // The point where a press reaches Control: its centre when that is not covered, otherwise
+  // its first uncovered point in reading order; none when hidden, covered or off the client
+  // area.
+  std::optional<TPoint> ClickablePoint(const TControl* Control) const;
   // The client area composed afresh into a bitmap, and one pixel of it (clNone outside).
   std::unique_ptr<TBitmap> ClientImage();
   TColor ClientPixel(int X, int Y);
@@ -90,6 +110,10 @@ class TForm : public TComponent, public TControlHost {
   void ReadDescription(std::string_view ResourceName, const TFormBindings& Bindings);
 
  private:
+  // The controls with a click handler that a press can reach now, in reading order.
+  TFocus::TTargets FocusTargets() const;
+  void PaintFocus(TPixels& Target);
+
   std::string FCaption;
   int FLeft = 0;
   int FTop = 0;
@@ -102,6 +126,7 @@ class TForm : public TComponent, public TControlHost {
   bool FDirty = true;
   bool FExposed = true;
   TControl* FPressed = nullptr;
+  TFocus FFocus;
   TPixels FShown;     // what the window was last given
   TPixels FComposed;  // the frame being composed, kept to spare an allocation per frame
   std::unique_ptr<TPlatformWindow> FWindow;
@@ -153,6 +178,7 @@ class TApplication : public TComponent, private TEventSink {
   // Driving the headless mode.
   void Activate(TForm* Form);
   void Click(TForm* Form, int X, int Y);
+  void PressKey(TForm* Form, const TKeyStroke& Stroke);
   // Moves the virtual clock forward, firing each timer when it falls due.
   void AdvanceClock(std::uint64_t Ms);
   // Moves the virtual clock forward without firing anything, as time spent inside a handler.

@@ -140,3 +140,10 @@ void TBitmap::UpdateTransparency() {
     FKey = FPixels.At(0, FPixels.Height() - 1) & kColourBits;
   }
 }
+
+std::unique_ptr<TBitmap> LoadTransparentBitmap(THandle Instance, std::string_view Name) {
+  auto Bitmap = std::make_unique<TBitmap>();
+  Bitmap->LoadFromResourceName(Instance, Name);
+  Bitmap->SetTransparent(true);
+  return Bitmap;
+}

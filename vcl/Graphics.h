@@ -121,3 +121,7 @@ class TBitmap : public TGraphic {
   std::unique_ptr<TCanvas> FCanvas;
   std::optional<TPixel> FKey;
 };
+
+// A bitmap loaded from the resource Name of Instance and made transparent, as figures and icons
+// are drawn. Raises what TBitmap::LoadFromResourceName raises.
+std::unique_ptr<TBitmap> LoadTransparentBitmap(THandle Instance, std::string_view Name);

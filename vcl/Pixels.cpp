@@ -147,3 +147,32 @@ std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int
   }
   return Bands;
 }
+
+void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target) {
+  if (Scale < 1) {
+    return;
+  }
+  const TRect Reach{0, 0, Target.Width() / Scale, Target.Height() / Scale};
+  const TRect Inside = Intersection(Intersection(Part, Source.Bounds()), Reach);
+  const auto RowBytes = static_cast<std::size_t>(Inside.Width) * Scale * sizeof(TPixel);
+  for (int Y = Inside.Y; Y < Inside.Y + Inside.Height; ++Y) {
+    const TPixel* From = Source.Row(Y) + Inside.X;
+    TPixel* First = Target.Row(Y * Scale) + Inside.X * Scale;
+    for (int X = 0; X < Inside.Width; ++X) {
+      std::fill_n(First + X * Scale, Scale, From[X]);
+    }
+    // The other rows of the squares repeat the first.
+    for (int Copy = 1; Copy < Scale; ++Copy) {
+      std::memcpy(Target.Row(Y * Scale + Copy) + Inside.X * Scale, First, RowBytes);
+    }
+  }
+}
+
+int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight) {
+  int Scale = std::max(1, Wanted);
+  while (Scale > 1 &&
+         (std::int64_t{Width} * Scale > AreaWidth || std::int64_t{Height} * Scale > AreaHeight)) {
+    --Scale;
+  }
+  return Scale;
+}

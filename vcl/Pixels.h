@@ -81,3 +81,12 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
 // changed rows, each as wide as its changes; when more bands changed, their bounding box.
 // Pictures of different sizes differ everywhere.
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects = 8);
+
+// Whole-pixel scaling for screens with more than one pixel per board pixel: the rectangle Part
+// of Source goes into Target Scale times larger, each pixel becoming a Scale x Scale square at
+// (X * Scale, Y * Scale). What falls outside Source or Target is left out.
+void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target);
+
+// The largest whole factor, from Wanted down to 1, at which a Width x Height picture fits an
+// area of AreaWidth x AreaHeight; 1 when even that does not fit.
+int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight);

@@ -21,6 +21,9 @@ struct TKeyStroke {
   char32_t Character = 0;  // for TKey::Character: the key's own character, unshifted ('1', 'z')
   bool Shift = false;
   bool Control = false;
+
+  // Ctrl with the character C.
+  bool ControlWith(char32_t C) const { return Key == TKey::Character && Control && Character == C; }
 };
 
 class TPlatformWindow;

@@ -7,48 +7,21 @@
 #include "FormReader.h"
 #include "SysUtils.h"
 #include "VKKLodka.h"
+#include "VKKRozlozenie.h"
 
 TForm2* Form2 = nullptr;
 
 namespace {
 
-// The boat's picture holds the hull in its lowest 41 rows, below room for the cargo aboard.
-constexpr std::int32_t kTrup = 39;
+using namespace VKKRozlozenie;
 
-// The mooring points, which put the hull on the water, and the offsets of each bank's cargo
-// group from its point: on grass, clear of the boat and of the cargo aboard at either mooring.
-constexpr std::int32_t kLavyX = 160;
-constexpr std::int32_t kLavyY = 230 - kTrup;
-constexpr std::int32_t kLavyDx = 220;
-constexpr std::int32_t kLavyDy = 82 + kTrup;
-constexpr std::int32_t kPravyX = 320;
-constexpr std::int32_t kPravyY = 240 - kTrup;
-constexpr std::int32_t kPravyDx = 135;
-constexpr std::int32_t kPravyDy = -130 + kTrup;
-
-// Where the boat draws its cargo from its position.
-constexpr std::int32_t kNakladDx = -8;
-constexpr std::int32_t kNakladDy = -12;
-
-// For the wolf, the goat and the cabbage: where each stands in a bank's group, and the part of
-// its picture that the figure fills, which its hotspot covers.
-struct TMiesto {
-  std::int32_t Dx, Dy;
-  std::int32_t X, Y, Sirka, Vyska;
-};
-constexpr std::array<TMiesto, 3> kMiesta = {{
-    {0, 0, 1, 24, 79, 55},
-    {80, 0, 0, 0, 81, 79},
-    {40, 20, 26, 53, 29, 26},
-}};
-
-// Lays a hotspot over the figure of a picture drawn at board point (X, Y). The board image
-// lies at (-1, -1) of the client area.
-void Poloz(TImage* Hotspot, std::int32_t X, std::int32_t Y, const TMiesto& Miesto) {
-  Hotspot->SetLeft(X + Miesto.X - 1);
-  Hotspot->SetTop(Y + Miesto.Y - 1);
-  Hotspot->SetWidth(Miesto.Sirka);
-  Hotspot->SetHeight(Miesto.Vyska);
+// Lays a hotspot over the figure of a piece whose picture is drawn at board point Kde. The
+// board image lies at (-1, -1) of the client area.
+void Poloz(TImage* Hotspot, TBod Kde, const TObdlznik& Obrys) {
+  Hotspot->SetLeft(Kde.X + Obrys.Roh.X - 1);
+  Hotspot->SetTop(Kde.Y + Obrys.Roh.Y - 1);
+  Hotspot->SetWidth(Obrys.Velkost.Sirka);
+  Hotspot->SetHeight(Obrys.Velkost.Vyska);
 }
 
 }  // namespace
@@ -86,19 +59,20 @@ TForm2::TForm2(TComponent* Owner)
   Bindings.Handler("PlavLClick", this, &TForm2::PlavLClick);
   Bindings.Handler("PlavRClick", this, &TForm2::PlavRClick);
   ReadDescription("TFORM2", Bindings);
+  OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
+    FormKeyDown(Sender, Stroke, Handled);
+  };
 
   // The places on the banks and the mooring points never move.
   for (bool Lavy : {true, false}) {
-    const std::int32_t X = Lavy ? kLavyX : kPravyX;
-    const std::int32_t Y = Lavy ? kLavyY : kPravyY;
-    const std::int32_t Dx = Lavy ? kLavyDx : kPravyDx;
-    const std::int32_t Dy = Lavy ? kLavyDy : kPravyDy;
+    const TBod Breh = Lavy ? kLavyBreh : kPravyBreh;
+    const TBod Skupina = Breh + (Lavy ? kLavyPosun : kPravyPosun);
     for (std::size_t I = 0; I < kMiesta.size(); ++I) {
-      Poloz(Hotspoty(Lavy)[I], X + Dx + kMiesta[I].Dx, Y + Dy + kMiesta[I].Dy, kMiesta[I]);
+      Poloz(Hotspoty(Lavy)[I], Skupina + kMiesta[I].Posun, kMiesta[I].Obrys);
     }
     TImage* Lodka = Lavy ? LodkaL : LodkaR;
-    Lodka->SetLeft(X - 1);
-    Lodka->SetTop(Y - 1 + kTrup);
+    Lodka->SetLeft(Breh.X - 1);
+    Lodka->SetTop(Breh.Y - 1 + kNadTrupom);
   }
 }
 
@@ -112,19 +86,24 @@ TVKKBreh* TForm2::Breh(bool Lavy) const {
 
 void TForm2::FormActivate(TObject*) {
   FHra.reset();
-  auto Lavy = std::make_unique<TVKKBreh>(kLavyX, kLavyY, kLavyDx, kLavyDy);
+  auto Lavy = std::make_unique<TVKKBreh>(kLavyBreh.X, kLavyBreh.Y, kLavyPosun.X, kLavyPosun.Y);
   auto Pravy =
-      std::make_unique<TVKKBreh>(kPravyX, kPravyY, kPravyDx, kPravyDy,
+      std::make_unique<TVKKBreh>(kPravyBreh.X, kPravyBreh.Y, kPravyPosun.X, kPravyPosun.Y,
                                  std::vector<TNaklad*>{FVlk.get(), FKoza.get(), FKapusta.get()});
-  auto Obrazok = std::make_unique<TBitmap>();
-  Obrazok->LoadFromResourceName(HInstance, "cln");
-  Obrazok->SetTransparent(true);
-  auto Lodka = std::make_unique<TVKKLodka>(kPravyX, kPravyY, std::move(Obrazok));
+  auto Lodka = std::make_unique<TVKKLodka>(kPravyBreh.X, kPravyBreh.Y,
+                                           LoadTransparentBitmap(HInstance, "cln"));
   FHra = std::make_unique<TVKK>(std::move(Lavy), std::move(Pravy), std::move(Lodka));
   FHra->OnPrevoz = [this](TObject*) { AktualizujViditelnost(); };
   // Success is counted on the left bank, so everything starts on the right one.
   FHra->PresunLodku(FHra->DajPravyBreh());
   AktualizujViditelnost();
+}
+
+void TForm2::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
+  if (Stroke.Key == TKey::F2 || Stroke.ControlWith('n')) {
+    ClickControl(ZnovuImage);
+    Handled = true;
+  }
 }
 
 void TForm2::ZnovuImageClick(TObject* Sender) {
@@ -206,7 +185,8 @@ void TForm2::AktualizujViditelnost() {
     TNaklad* Naklad = B->DajLodku() != nullptr ? Lodka->DajNaklad() : nullptr;
     const auto Druh = std::find(Kusy.begin(), Kusy.end(), Naklad);
     if (Druh != Kusy.end()) {
-      Poloz(Hotspot, B->DajX() + kNakladDx, B->DajY() + kNakladDy, kMiesta[Druh - Kusy.begin()]);
+      Poloz(Hotspot, TBod{B->DajX(), B->DajY()} + kNakladVLodke,
+            kMiesta[Druh - Kusy.begin()].Obrys);
     }
     Hotspot->SetVisible(Druh != Kusy.end());
   }

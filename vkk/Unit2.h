@@ -37,6 +37,8 @@ class TForm2 : public TForm {
   void FormActivate(TObject* Sender);
   void ZnovuImageClick(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
+  // F2 and Ctrl+N start again, as a click on "Znovu" does.
+  void FormKeyDown(TObject* Sender, const TKeyStroke& Stroke, bool& Handled);
   // Loading the piece that the hotspot's Tag names (1 wolf, 2 goat, 3 cabbage) from the left
   // or the right bank into the boat moored there.
   void NalodLClick(TObject* Sender);

@@ -44,13 +44,9 @@ class PlayTest : public WindowTest {
 
   // Replaces the game by one whose crew sets the test can set directly.
   void OpenGame() {
-    auto R = std::make_unique<TOpenBreh>(320, 240, 0, 0, -40, -140, nullptr);
-    auto B = std::make_unique<TOpenLodka>(150, 75, 2);
-    auto L = std::make_unique<TOpenBreh>(160, 230, 7, 7, -80, 50, nullptr);
-    OpenLeft = L.get();
-    OpenRight = R.get();
-    Hra = std::make_unique<TMisionari>(std::move(L), std::move(R), std::move(B));
-    Hra->PresunLodku(Hra->DajLavyBreh());
+    Hra = PostavHru<TMisionari, TOpenBreh, TOpenLodka>();
+    OpenLeft = static_cast<TOpenBreh*>(Hra->DajLavyBreh());
+    OpenRight = static_cast<TOpenBreh*>(Hra->DajPravyBreh());
   }
 
   // The figure hotspots visible now but not in Before, in name order.
@@ -193,9 +189,9 @@ TEST_F(PlayTest, VerdictRunsAllThreeTestsAndTheLastThatHoldsStands) {
 TEST_F(PlayTest, OneTurnAndAnUndo) {
   Click(Form1->L1L);
   Click(Form1->M1L);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{6 * 256 + 6, 0, 257}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(6, 6), 0, 257}));
   Click(Form1->KotvaL);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{6 * 256 + 6, 257, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(6, 6), 257, 0}));
   EXPECT_EQ(Form1->DajPrichod(), 257);
   EXPECT_TRUE(Form1->M1R->Visible() && Form1->L1R->Visible());
   EXPECT_EQ(Form1->Caption(), kTitle);
@@ -203,7 +199,7 @@ TEST_F(PlayTest, OneTurnAndAnUndo) {
 
   Click(Form1->UndoImage);
   EXPECT_EQ(Form1->DajPrichod(), -257);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 7, 0, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 7), 0, 0}));
   EXPECT_EQ(Hra->DajPocetPrevozov(), 0);
   EXPECT_EQ(InvariantFault(), "");
   EXPECT_EQ(Form1->Caption(), kTitle);
@@ -217,7 +213,7 @@ TEST_F(PlayTest, ShortestSolutionWinsAfterElevenCrossingsAndUndoReopensIt) {
   Play(*Solution);
   EXPECT_EQ(Form1->Caption(), kWon);
   EXPECT_TRUE(Hra->JeKoniec());
-  EXPECT_EQ(Pravy()->DajPosadku(), 7 * 256 + 7);
+  EXPECT_EQ(Pravy()->DajPosadku(), SlovoPosadky(7, 7));
 
   Click(Form1->UndoImage);
   EXPECT_EQ(Form1->Caption(), kTitle);
@@ -283,7 +279,7 @@ TEST_F(PlayTest, SailingNeedsTheBoatAtThatBankWithSomeoneAboard) {
   Click(Form1->KotvaR);
   Click(Form1->LodkaR);
   EXPECT_EQ(Hra->DajPocetPrevozov(), 0);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 6, 0, 1}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 6), 0, 1}));
   EXPECT_EQ(Form1->Caption(), kTitle);
   Click(Form1->LodkaL);
   EXPECT_EQ(Hra->DajPocetPrevozov(), 1);
@@ -296,7 +292,7 @@ TEST_F(PlayTest, UndoAfterBoardingAtTheArrivalBankKeepsEveryFigureAndHotspotRigh
   Click(Form1->M1R);  // the crossing's own missionary boards again
   ASSERT_EQ(Lodka()->DajPosadku(), 256);
   Click(Form1->UndoImage);
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 7, 0, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 7), 0, 0}));
   EXPECT_EQ(InvariantFault(), "");
   EXPECT_EQ(Hra->DajPocetPrevozov(), 0);
 
@@ -306,7 +302,7 @@ TEST_F(PlayTest, UndoAfterBoardingAtTheArrivalBankKeepsEveryFigureAndHotspotRigh
   Click(Form1->L1R);
   Click(Form1->UndoImage);
   EXPECT_EQ(InvariantFault(), "");
-  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 7, 0, 0}));
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 7), 0, 0}));
 }
 
 }  // namespace

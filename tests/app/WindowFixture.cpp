@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "Clicks.h"
 #include "SysUtils.h"
 
 void WindowTest::SetUp() {
@@ -21,24 +22,15 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::Click(TImage* Control) {
-  for (int Y = Control->Top(); Y < Control->Top() + Control->Height(); ++Y) {
-    for (int X = Control->Left(); X < Control->Left() + Control->Width(); ++X) {
-      if (Form1->ControlAt(X, Y) == Control) {
-        ClickAt(X, Y);
-        return;
-      }
-    }
+  if (auto Point = ClickPoint(*Form1, *Control)) {
+    ClickAt(Point->X, Point->Y);
+  } else {
+    ADD_FAILURE() << Control->Name() << " receives no clicks";
   }
-  ADD_FAILURE() << Control->Name() << " receives no clicks";
 }
 
 std::vector<std::int32_t> WindowTest::Posadky() const {
   return {Lavy()->DajPosadku(), Pravy()->DajPosadku(), Lodka()->DajPosadku()};
-}
-
-std::vector<TImage*> FigureHotspots(bool Lavy) {
-  return Lavy ? std::vector{Form1->M1L, Form1->M2L, Form1->M3L, Form1->L1L, Form1->L2L, Form1->L3L}
-              : std::vector{Form1->M1R, Form1->M2R, Form1->M3R, Form1->L1R, Form1->L2R, Form1->L3R};
 }
 
 std::vector<std::string> WindowTest::VisibleFigures() const {
@@ -57,7 +49,9 @@ std::string WindowTest::InvariantFault() const {
   std::ostringstream Fault;
   auto Sets = Posadky();
   for (int Kind = 0; Kind < 2; ++Kind) {
-    auto Part = [Kind](std::int32_t Word) { return Kind == 0 ? Word / 256 : Word % 256; };
+    auto Part = [Kind](std::int32_t Word) {
+      return Kind == 0 ? MisionariSlova(Word) : LudozrutiSlova(Word);
+    };
     std::int32_t L = Part(Sets[0]), R = Part(Sets[1]), B = Part(Sets[2]);
     if ((L & R) != 0 || (L & B) != 0 || (R & B) != 0 || (L | R | B) != 7) {
       Fault << (Kind == 0 ? "missionaries" : "cannibals") << " sets " << L << "/" << R << "/" << B
@@ -68,7 +62,7 @@ std::string WindowTest::InvariantFault() const {
     std::int32_t Word = Left ? Sets[0] : Sets[1];
     auto Hotspots = FigureHotspots(Left);
     for (int I = 0; I < 6; ++I) {
-      std::int32_t Set = I < 3 ? Word / 256 : Word % 256;
+      std::int32_t Set = I < 3 ? MisionariSlova(Word) : LudozrutiSlova(Word);
       bool Stands = (Set & (1 << (I % 3))) != 0;
       if (Hotspots[I]->Visible() != Stands) {
         Fault << Hotspots[I]->Name() << (Stands ? " hidden" : " visible") << "; ";

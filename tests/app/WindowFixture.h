@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Hotspots.h"
 #include "SysUtils.h"
 #include "Unit1.h"
 
@@ -31,6 +32,3 @@ class WindowTest : public ::testing::Test {
   // every figure is in exactly one crew set and exactly one bank holds the boat, moored at it.
   std::string InvariantFault() const;
 };
-
-// The figure hotspots of a bank, missionaries 1 to 3, then cannibals 1 to 3.
-std::vector<TImage*> FigureHotspots(bool Lavy);

@@ -1,7 +1,6 @@
 // The main window: its controls, the first board, restart, close, overlapping hotspots and a
 // game start that cannot load its pictures.
-#include "BoardForm.h"
-#include "Sprites.h"
+#include "Pictures.h"
 #include "SysUtils.h"
 #include "TestResources.h"
 #include "WindowFixture.h"
@@ -40,7 +39,7 @@ class FirstBoardTest : public WindowTest {
     }
     EXPECT_EQ(VisibleFigures(), kLeftFigures);
     EXPECT_EQ(Form1->Caption(), kTitle);
-    EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{7 * 256 + 7, 0, 0}));
+    EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(7, 7), 0, 0}));
     EXPECT_EQ(Hra->DajPocetPrevozov(), 0);
     EXPECT_FALSE(Hra->JeKoniec());
     EXPECT_EQ(InvariantFault(), "");
@@ -79,29 +78,27 @@ TEST_F(FirstBoardTest, WindowHoldsItsControlsInOrderWithTheirSizesAndPictures) {
 
 TEST_F(FirstBoardTest, ShowsTheSixFiguresAndTheEmptyBoatOnTheLeftBank) {
   ExpectFirstBoard();
-  TBitmap Pozadie, Misionar, Ludozrut, Lodka;
+  TBitmap Pozadie;
   Pozadie.LoadFromResourceName(HInstance, "pozadie");
-  for (auto [Bitmap, Name] :
-       {std::pair{&Misionar, "misionar"}, {&Ludozrut, "ludozrut"}, {&Lodka, "lodka"}}) {
-    Bitmap->LoadFromResourceName(HInstance, Name);
-    Bitmap->SetTransparent(true);
-  }
-  TCanvas& Board = Form1->Image1->Canvas();
+  auto Misionar = LoadTransparentBitmap(HInstance, "misionar");
+  auto Ludozrut = LoadTransparentBitmap(HInstance, "ludozrut");
+  auto Lodka = LoadTransparentBitmap(HInstance, "lodka");
+  TImage& Board = *Form1->Image1;
   for (int X : {134, 188, 242}) {
-    EXPECT_EQ(SpriteMismatch(Board, Misionar, Pozadie, X, 280, {.Bottom = 42}), "") << X;
+    EXPECT_EQ(SpriteMismatch(Board, *Misionar, Pozadie, X, 280, {.Bottom = 42}), "") << X;
   }
   for (int X : {114, 168, 222}) {
     // Below the missionaries' feet, which the cannibals partly stand in front of.
-    EXPECT_EQ(SpriteMismatch(Board, Ludozrut, Pozadie, X, 322, {.Top = 34}), "") << X;
+    EXPECT_EQ(SpriteMismatch(Board, *Ludozrut, Pozadie, X, 322, {.Top = 34}), "") << X;
   }
-  EXPECT_EQ(SpriteMismatch(Board, Lodka, Pozadie, 160, 230), "");
+  EXPECT_EQ(SpriteMismatch(Board, *Lodka, Pozadie, 160, 230), "");
   EXPECT_EQ(BackgroundMismatch(Board, Pozadie, 300, 90, 200, 130), "") << "the right bank";
   EXPECT_EQ(BackgroundMismatch(Board, Pozadie, 10, 400, 380, 40), "") << "the history strip";
 
   // The client area shows board point (x, y) at (x - 1, y - 1), under the window's pictures.
   auto Client = Form1->ClientImage();
   for (auto [X, Y] : {std::pair{1, 1}, {135, 300}, {200, 250}, {634, 448}, {300, 150}}) {
-    EXPECT_EQ(Client->Canvas().Pixel(X - 1, Y - 1), Board.Pixel(X, Y)) << X << ", " << Y;
+    EXPECT_EQ(Client->Canvas().Pixel(X - 1, Y - 1), Board.Canvas().Pixel(X, Y)) << X << ", " << Y;
   }
 }
 
@@ -152,13 +149,13 @@ TEST_F(FirstBoardTest, OverlappingControlsGiveTheClickToTheOneListedLater) {
   };
   // Cannibal 3 is aboard first, so that a sail has someone to carry.
   const Case Cases[] = {
-      {"anchor over missionary 1", 150, 285, {7 * 256 + 3, 4, 0}, 1},
-      {"anchor over missionary 2", 190, 290, {7 * 256 + 3, 4, 0}, 1},
-      {"cannibal 1 over missionary 1", 140, 330, {7 * 256 + 2, 0, 5}, 0},
-      {"seat 1 over the boat", 175, 235, {7 * 256 + 7, 0, 0}, 0},
-      {"seat 2 over the boat", 210, 240, {7 * 256 + 3, 0, 4}, 0},
-      {"right seat 1 over hidden cannibal 1", 335, 200, {7 * 256 + 3, 0, 4}, 0},
-      {"the boat below its seats", 240, 265, {7 * 256 + 3, 4, 0}, 1},
+      {"anchor over missionary 1", 150, 285, {SlovoPosadky(7, 3), 4, 0}, 1},
+      {"anchor over missionary 2", 190, 290, {SlovoPosadky(7, 3), 4, 0}, 1},
+      {"cannibal 1 over missionary 1", 140, 330, {SlovoPosadky(7, 2), 0, 5}, 0},
+      {"seat 1 over the boat", 175, 235, {SlovoPosadky(7, 7), 0, 0}, 0},
+      {"seat 2 over the boat", 210, 240, {SlovoPosadky(7, 3), 0, 4}, 0},
+      {"right seat 1 over hidden cannibal 1", 335, 200, {SlovoPosadky(7, 3), 0, 4}, 0},
+      {"the boat below its seats", 240, 265, {SlovoPosadky(7, 3), 4, 0}, 1},
   };
   for (const Case& C : Cases) {
     Click(Form1->ZnovuImage);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Board.h"
+#include "BoardForm.h"
 #include "Casovac.h"
 #include "VKKCasovac.h"
 
@@ -59,7 +59,7 @@ class CasovacTest : public ::testing::Test {
     return Recorder;
   }
 
-  TBoardWindow* Window = nullptr;
+  TBoardForm* Window = nullptr;
   std::vector<std::string> Log;
 };
 
@@ -82,7 +82,7 @@ TEST_F(CasovacTest, WithoutATimerInicializujDoesNotRunAndNothingCanStartIt) {
     SCOPED_TRACE(MainWindow ? "a main window without a timer" : "no main window");
     Application.InitializeHeadless();
     if (MainWindow) {
-      TTimerlessWindow* Timerless = nullptr;
+      TTimerlessBoardForm* Timerless = nullptr;
       Application.CreateForm(Timerless);
     }
     auto Animator = TCasovac::Vytvor<TExposedAnimator>();

@@ -6,8 +6,12 @@
 
 #include <cmath>
 
-#include "Board.h"
+#include "BoardForm.h"
+#include "Messages.h"
+#include "Pictures.h"
+#include "Scene.h"
 #include "SysUtils.h"
+#include "TestText.h"
 #include "VKKCasovac.h"
 
 namespace {
@@ -50,7 +54,8 @@ class CrossingTest : public ::testing::Test {
     auto Shown = Snapshot(*Window->Board());
     Scena->TVKK::Nakresli();
     auto Expected = WithMessages(*Snapshot(*Window->Board()), Texts);
-    return Mismatch(*Shown, *Expected, First);
+    return PictureMismatch(*Shown, *Expected,
+                           TRegion{0, First, Shown->Width(), Shown->Height() - First});
   }
 
   void ExpectMooredAt(TVKKBreh* Breh) {
@@ -61,7 +66,7 @@ class CrossingTest : public ::testing::Test {
     EXPECT_EQ(Lodka->DajY(), Breh->DajY());
   }
 
-  TBoardWindow* Window = nullptr;
+  TBoardForm* Window = nullptr;
   TVlk Vlk;
   TKoza Koza;
   TKapusta Kapusta;
@@ -74,6 +79,7 @@ class CrossingTest : public ::testing::Test {
 };
 
 TEST_F(CrossingTest, ThirtyTicksOfFiftyMillisecondsJudgeTheBankLeftBehindOnTheSecond) {
+  SKIP_WITHOUT_TEXT();
   // The wolf leaves the goat with the cabbage. The far bank holds another goat and cabbage,
   // which nothing judges.
   Build({&Koza, &Kapusta}, {&Koza2, &Kapusta2}, true, &Vlk);
@@ -125,6 +131,7 @@ TEST_F(CrossingTest, ThirtyTicksOfFiftyMillisecondsJudgeTheBankLeftBehindOnTheSe
 }
 
 TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame) {
+  SKIP_WITHOUT_TEXT();
   struct Case {
     const char* Name;
     std::vector<TNaklad*> Lave, Prave;
@@ -196,6 +203,9 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
     SCOPED_TRACE(C.Name);
     Build(C.Lave, C.Prave, C.ZLava, C.Naklad);
     Scena->NastavKoniec(C.KoniecPredtym);
+    TCanvas& Plocha = Window->Board()->Canvas();
+    const TBrush Stetec = Plocha.Brush;
+    const TFont Pismo = Plocha.Font;
     TVKKBreh* Odkial = C.ZLava ? Lavy : Pravy;
     TVKKBreh* Kam = C.ZLava ? Pravy : Lavy;
     Scena->Prevez(Odkial, Kam);
@@ -210,11 +220,18 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
                   Kam->DajKapustu() == C.Naklad);
     }
     EXPECT_EQ(Scena->JeKoniec(), C.Koniec);
+    // Writing the messages leaves the canvas as it found it.
+    EXPECT_EQ(Plocha.Brush.Style, Stetec.Style);
+    EXPECT_EQ(Plocha.Brush.Color, Stetec.Color);
+    EXPECT_EQ(Plocha.Font.Color, Pismo.Color);
+    EXPECT_EQ(Plocha.Font.Height, Pismo.Height);
+    EXPECT_EQ(Plocha.Font.Name, Pismo.Name);
     EXPECT_EQ(Shows(C.Spravy, 400), "");
   }
 }
 
 TEST_F(CrossingTest, SceneReportsEachStepAndTheEndOfTheCrossing) {
+  SKIP_WITHOUT_TEXT();
   Build({&Koza, &Kapusta}, {}, true, &Vlk);
   struct Report {
     int Repaints;
@@ -239,6 +256,7 @@ TEST_F(CrossingTest, SceneReportsEachStepAndTheEndOfTheCrossing) {
 }
 
 TEST_F(CrossingTest, OneStepRunsNoEatingCheckAndTwoStepsJudgeOnTheLastTick) {
+  SKIP_WITHOUT_TEXT();
   for (std::int32_t Krokov : {1, 2}) {
     SCOPED_TRACE(testing::Message() << Krokov << " steps");
     Build({&Koza, &Kapusta}, {}, true, &Vlk);
@@ -312,7 +330,7 @@ TEST_F(CrossingTest, SecondCrossingIsRefusedWhileOneRunsAndAllowedAfterIt) {
 
 TEST_F(CrossingTest, WithoutATimerTheBoatStaysMooredWhereItIs) {
   Application.InitializeHeadless();
-  TTimerlessWindow* Timerless = nullptr;
+  TTimerlessBoardForm* Timerless = nullptr;
   Application.CreateForm(Timerless);
   Build({&Koza}, {}, true, &Vlk);
   Scena->Prevez(Lavy, Pravy);
@@ -324,9 +342,8 @@ TEST_F(CrossingTest, WithoutATimerTheBoatStaysMooredWhereItIs) {
 }
 
 TEST_F(CrossingTest, BanksOfAnotherClassRaiseInvalidCastAndNoCrossingStarts) {
-  auto Lodka = std::make_unique<TVKKLodka>(0, 0, nullptr);
   TVKK Obycajna(std::make_unique<TBreh>(160, 230), std::make_unique<TBreh>(320, 240),
-                std::move(Lodka));
+                std::make_unique<TVKKLodka>(0, 0, nullptr));
   Obycajna.PresunLodku(Obycajna.DajLavyBreh());
   EXPECT_THROW(Obycajna.Prevez(Obycajna.DajLavyBreh(), Obycajna.DajPravyBreh()), EInvalidCast);
   EXPECT_FALSE(Obycajna.PrebiehaPrevoz());

@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "Board.h"
+#include "BoardForm.h"
+#include "Pictures.h"
+#include "Scene.h"
 #include "SysUtils.h"
 #include "TestBitmaps.h"
 
@@ -22,7 +24,7 @@ class PiecesTest : public ::testing::Test {
   }
   void TearDown() override { Application.InitializeHeadless(); }
 
-  TBoardWindow* Window = nullptr;
+  TBoardForm* Window = nullptr;
   TVlk Vlk;
   TKoza Koza;
   TKapusta Kapusta;
@@ -149,11 +151,11 @@ TEST_F(PiecesTest, BankWithABoatOfAnotherClassRaisesInvalidCast) {
 }
 
 TEST_F(PiecesTest, BankAndBoatDrawTheirPicturesInTheirPlaces) {
-  auto ObrLodka = Picture("lodka");
-  auto ObrVlk = Picture("vlk");
-  auto ObrKoza = Picture("koza");
-  auto ObrKapusta = Picture("kapusta");
-  TVKKLodka Kreslena(0, 0, Picture("lodka"));
+  auto ObrLodka = LoadTransparentBitmap(HInstance, "lodka");
+  auto ObrVlk = LoadTransparentBitmap(HInstance, "vlk");
+  auto ObrKoza = LoadTransparentBitmap(HInstance, "koza");
+  auto ObrKapusta = LoadTransparentBitmap(HInstance, "kapusta");
+  TVKKLodka Kreslena(0, 0, LoadTransparentBitmap(HInstance, "lodka"));
   // A route of two steps from x 100 to 105 and y 100 to 107: one step puts the boat at
   // (102.5, 103.5), drawn at (102, 104).
   TBreh Zaciatok(100, 100);
@@ -202,7 +204,7 @@ TEST_F(PiecesTest, BankAndBoatDrawTheirPicturesInTheirPlaces) {
     for (auto [Obrazok, X, Y] : C.Expected) {
       Expected->Canvas().Draw(X, Y, Obrazok);
     }
-    EXPECT_EQ(Mismatch(*Snapshot(*Window->Board()), *Expected), "");
+    EXPECT_EQ(PictureMismatch(*Snapshot(*Window->Board()), *Expected), "");
   }
   EXPECT_EQ(Kreslena.VezmiNaklad(), &Koza);
   EXPECT_EQ(Kreslena.VezmiNaklad(), nullptr);
@@ -213,8 +215,9 @@ TEST_F(PiecesTest, SceneMoorsTheBoatAtEitherOfItsOwnBanksOnly) {
   auto Pravy = std::make_unique<TVKKBreh>(320, 240, 0, 0);
   TVKKBreh* L = Lavy.get();
   TVKKBreh* R = Pravy.get();
-  TCountingScene Scena(std::move(Lavy), std::move(Pravy),
-                       std::make_unique<TVKKLodka>(0, 0, Picture("lodka")));
+  TCountingScene Scena(
+      std::move(Lavy), std::move(Pravy),
+      std::make_unique<TVKKLodka>(0, 0, LoadTransparentBitmap(HInstance, "lodka")));
   TLodka* Boat = Scena.DajLodku();
 
   Scena.PresunLodku(L);

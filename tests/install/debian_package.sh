@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its control fields, its declared dependencies and that
-# it holds exactly the installation's files under /usr, with their modes.
-# Usage: debian_package.sh BUILD-DIR VERSION PROGRAM...
+# Builds the Debian package from a copy of the source tree the way a maintainer does
+# (dpkg-buildpackage, without running the suite again), checks its control fields, that it holds
+# exactly the programs' files under /usr with the games in /usr/games, that they are valid
+# (landed.sh) and that lintian finds no error and no warning. Then installs it with apt-get and
+# starts each game the way its desktop entry does, under Xvfb, and closes it as a window
+# manager would. Installing needs root (or sudo without a password); without it the test skips.
+# Usage: debian_package.sh SOURCE-DIR VERSION WMCLOSE PROGRAM...
 set -euo pipefail
+source "$(dirname "$0")/../realwindow/xsession.sh"
 source "$(dirname "$0")/landed.sh"
-build=$1
+source_dir=$1
 version=$2
-collect_programs "${@:3}"
+wmclose=$3
+collect_programs "${@:4}"
+package=ludozruti-a-misionari
 
-(cd "$build" && cpack -G DEB -B "$WORK/out") >"$WORK/cpack.log" 2>&1 ||
-  fail "cpack failed: $(cat "$WORK/cpack.log")"
-packages=("$WORK"/out/*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made ${#packages[@]} packages"
-deb=${packages[0]}
-dpkg-deb -I "$deb" >"$WORK/info" || fail "dpkg-deb cannot read the package"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo -n true 2>/dev/null || { echo "installing the package needs root or sudo; skipped"; exit 77; }
+  as_root=(sudo -n)
+fi
+
+mkdir "$WORK/src"
+tar -C "$source_dir" --exclude=./build --exclude=./.git -c . | tar -x -C "$WORK/src"
+(cd "$WORK/src" &&
+  DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b -Pnocheck) \
+  >"$WORK/build.log" 2>&1 || fail "dpkg-buildpackage failed: $(tail -n 30 "$WORK/build.log")"
+deb=$WORK/${package}_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$WORK")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = ludozruti-a-misionari ] || fail "package name is '$(field Package)'"
+[ "$(field Package)" = "$package" ] || fail "package name is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "version is '$(field Version)', not $version"
 [ "$(field Section)" = games ] || fail "section is '$(field Section)'"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
-  fail "architecture is '$(field Architecture)'"
-[ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] ||
-  fail "the package has no maintainer or no description"
+[ "$(field Priority)" = optional ] || fail "priority is '$(field Priority)'"
+[ -n "$(field Maintainer)" ] || fail "the package has no maintainer"
+[ -z "$(field Homepage)" ] || fail "the package claims a homepage: $(field Homepage)"
+# The synopsis and every line of the long description fit in 80 columns.
+dpkg-deb -f "$deb" Description >"$WORK/description"
+[ "$(wc -l <"$WORK/description")" -ge 2 ] || fail "the package has no long description"
+! awk '{ if (length($0) > 80) { print; bad = 1 } } END { exit !bad }' "$WORK/description" ||
+  fail "the description has lines longer than 80 columns"
 
 # Each dependency as its package name alone, one a line.
 field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$WORK/depends"
@@ -33,12 +51,50 @@ done
 # Lines of dpkg-deb -c: mode, owner, size, date, time, path.
 dpkg-deb -c "$deb" >"$WORK/contents"
 awk '$1 !~ /^d/ { print $6 }' "$WORK/contents" | LC_ALL=C sort >"$WORK/packed"
-expect_files ./usr "$WORK/packed"
+expect_files "$WORK/packed" ./usr games .gz \
+  "./usr/share/doc/$package/changelog.gz" "./usr/share/doc/$package/copyright"
 while read -r mode owner _ _ _ path; do
   case $mode in d*) continue ;; esac
   want=-rw-r--r--
-  [[ $path == ./usr/bin/* ]] && want=-rwxr-xr-x
+  [[ $path == ./usr/games/* ]] && want=-rwxr-xr-x
   [ "$mode" = "$want" ] || fail "$path has mode $mode, not $want"
   [ "$owner" = root/root ] || fail "$path belongs to $owner"
 done <"$WORK/contents"
-echo "$(basename "$deb"): depends on $(field Depends)"
+dpkg-deb -x "$deb" "$WORK/unpacked"
+check_landed "$WORK/unpacked/usr" games
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$WORK/unpacked/usr/share/doc/$package/copyright" || fail "the copyright file is not DEP-5"
+
+# Informational tags are printed for the log; errors and warnings fail.
+lintian --info --display-info "$deb" >"$WORK/lintian" 2>&1 || true
+grep -E "^[EWIPX]: " "$WORK/lintian" || true
+! grep -qE "^[EW]: " "$WORK/lintian" || fail "lintian reports errors or warnings"
+
+# Installed through apt-get; removed again afterwards unless it was installed before.
+was_installed=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -c "install ok installed" || true)
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$WORK/apt.log" 2>&1 ||
+  fail "apt-get install failed: $(tail -n 20 "$WORK/apt.log")"
+if [ "$was_installed" -eq 0 ]; then
+  trap '"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q "$package" >/dev/null 2>&1; cleanup' EXIT
+fi
+for section in "" sk; do
+  page=$(man ${section:+-L "$section"} -w 6 misionari) || fail "man 6 misionari finds no page"
+  [ "$page" = "/usr/share/man/${section:+$section/}man6/misionari.6.gz" ] ||
+    fail "man ${section:+-L $section} 6 misionari finds $page"
+done
+
+# A desktop runs Exec through the session's search path, which on Debian holds /usr/games.
+session_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
+[[ ":$session_path:" == *:/usr/games:* ]] || session_path=/usr/local/bin:/usr/bin:/bin:/usr/games
+start_display
+for name in "${PROGRAMS[@]}"; do
+  exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$name.desktop")
+  read -ra command <<<"$exec_line"
+  start_program env PATH="$session_path" "${command[@]}"
+  case $name in
+    misionari) wait_for_title "ĽUDOŽRÚTI A MISIONÁRI" ;;
+    vlk-koza-kapusta) wait_for_title "VLK, KOZA A KAPUSTA" ;;
+  esac
+  close_and_expect_success "$wmclose"
+done
+echo "$(basename "$deb"): lintian clean, installed, and each desktop entry starts its game"

@@ -1,7 +1,8 @@
 // Crew sets, the boat's and the banks' boarding and unloading, outnumbering, and how banks and
 // boat draw their figures.
 #include "GameFixture.h"
-#include "Sprites.h"
+#include "MisionariRozlozenie.h"
+#include "Pictures.h"
 
 namespace {
 
@@ -128,33 +129,30 @@ TEST_F(GameTest, OutnumberingNeedsAMissionaryOnTheBank) {
 }
 
 TEST_F(GameTest, BankDrawsEachFigureInItsOwnPlaceLeavingGapsForAbsentOnes) {
-  TBitmap Misionar, Ludozrut;
-  Misionar.LoadFromResourceName(HInstance, "misionar");
-  Misionar.SetTransparent(true);
-  Ludozrut.LoadFromResourceName(HInstance, "ludozrut");
-  Ludozrut.SetTransparent(true);
-  TCanvas& Board = Form->Board();
+  using namespace MisionariRozlozenie;
+  auto ObrMisionar = LoadTransparentBitmap(HInstance, "misionar");
+  auto ObrLudozrut = LoadTransparentBitmap(HInstance, "ludozrut");
+  TImage& Board = *Form->Board();
 
   Lavy->FMisionari = 4;
   Lavy->FLudozruti = 2;
   Pravy->FMisionari = 0;
   Pravy->FLudozruti = 0;
   Hra->Nakresli();
-  EXPECT_EQ(SpriteMismatch(Board, Misionar, Pozadie, 160 - 80 + 162, 280), "");
-  EXPECT_EQ(SpriteMismatch(Board, Ludozrut, Pozadie, 168, 322), "");
-  EXPECT_EQ(BackgroundMismatch(Board, Pozadie, 134, 280, 39, 40), "") << "missionary 1's gap";
-  EXPECT_EQ(BackgroundMismatch(Board, Pozadie, 114, 322, 30, 75), "") << "cannibal 1's gap";
+  const TBod M3 = Misionar(kLavyBreh, kLavyPosun, 3), L2 = Ludozrut(kLavyBreh, kLavyPosun, 2);
+  const TBod M1 = Misionar(kLavyBreh, kLavyPosun, 1), L1 = Ludozrut(kLavyBreh, kLavyPosun, 1);
+  EXPECT_EQ(SpriteMismatch(Board, *ObrMisionar, Pozadie, M3.X, M3.Y), "");
+  EXPECT_EQ(SpriteMismatch(Board, *ObrLudozrut, Pozadie, L2.X, L2.Y), "");
+  EXPECT_EQ(BackgroundMismatch(Board, Pozadie, M1.X, M1.Y, 39, 40), "") << "missionary 1's gap";
+  EXPECT_EQ(BackgroundMismatch(Board, Pozadie, L1.X, L1.Y, 30, 75), "") << "cannibal 1's gap";
   EXPECT_EQ(BackgroundMismatch(Board, Pozadie, 300, 90, 200, 130), "") << "an empty bank";
 }
 
 TEST_F(GameTest, BoatDrawsItsPassengersInTheirSeats) {
-  TBitmap Misionar, Ludozrut, Obrazok;
-  Misionar.LoadFromResourceName(HInstance, "misionar");
-  Misionar.SetTransparent(true);
-  Ludozrut.LoadFromResourceName(HInstance, "ludozrut");
-  Ludozrut.SetTransparent(true);
-  Obrazok.LoadFromResourceName(HInstance, "lodka");
-  Obrazok.SetTransparent(true);
+  using namespace MisionariRozlozenie;
+  auto ObrMisionar = LoadTransparentBitmap(HInstance, "misionar");
+  auto ObrLudozrut = LoadTransparentBitmap(HInstance, "ludozrut");
+  auto Obrazok = LoadTransparentBitmap(HInstance, "lodka");
   enum TSeat { Empty, Missionary, Cannibal };
   struct Case {
     std::int32_t M, L;
@@ -163,15 +161,15 @@ TEST_F(GameTest, BoatDrawsItsPassengersInTheirSeats) {
   const Case Cases[] = {{0, 0, Empty, Empty},       {0, 2, Cannibal, Empty},
                         {4, 0, Empty, Missionary},  {1, 1, Cannibal, Missionary},
                         {0, 5, Cannibal, Cannibal}, {5, 0, Missionary, Missionary}};
-  TCanvas& Board = Form->Board();
+  TImage& Board = *Form->Board();
   Lavy->FMisionari = Lavy->FLudozruti = 0;  // keep the bank's figures out of the seats' rows
-  const int X = 160, Y = 230;
+  const int X = kLavyBreh.X, Y = kLavyBreh.Y;
   for (const Case& C : Cases) {
     Lodka->FMisionari = C.M;
     Lodka->FLudozruti = C.L;
     Hra->Nakresli();
-    EXPECT_EQ(SpriteMismatch(Board, Obrazok, Pozadie, X, Y, {.Top = 29}), "") << C.M << "/" << C.L;
-    int SeatX[] = {X + 12, X + 42};
+    EXPECT_EQ(SpriteMismatch(Board, *Obrazok, Pozadie, X, Y, {.Top = 29}), "") << C.M << "/" << C.L;
+    int SeatX[] = {X + kSedadlo1.X, X + kSedadlo2.X};
     TSeat Seats[] = {C.Seat1, C.Seat2};
     for (int S = 0; S < 2; ++S) {
       // The rows above the boat show the figure in that seat, or the river. Two missionaries
@@ -179,9 +177,10 @@ TEST_F(GameTest, BoatDrawsItsPassengersInTheirSeats) {
       const int Skip = S == 1 ? 9 : 0;
       std::string Mismatch =
           Seats[S] == Empty
-              ? BackgroundMismatch(Board, Pozadie, SeatX[S] + Skip, Y - 48, 30 - Skip, 48)
-              : SpriteMismatch(Board, Seats[S] == Cannibal ? Ludozrut : Misionar, Pozadie, SeatX[S],
-                               Y - 48, {.Top = 0, .Bottom = 48, .Left = Skip, .Right = 30});
+              ? BackgroundMismatch(Board, Pozadie, SeatX[S] + Skip, Y + kSedadlo1.Y, 30 - Skip, 48)
+              : SpriteMismatch(Board, Seats[S] == Cannibal ? *ObrLudozrut : *ObrMisionar, Pozadie,
+                               SeatX[S], Y + kSedadlo1.Y,
+                               {.Top = 0, .Bottom = 48, .Left = Skip, .Right = 30});
       EXPECT_EQ(Mismatch, "") << "seat " << S + 1 << " with " << C.M << "/" << C.L;
     }
   }

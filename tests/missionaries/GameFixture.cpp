@@ -20,14 +20,10 @@ void TOpenGame::Nakresli() {
 void GameTest::SetUp() {
   Application.InitializeHeadless();
   Application.CreateForm(Form);
-  auto R = std::make_unique<TOpenBreh>(320, 240, 0, 0, -40, -140, nullptr);
-  auto B = std::make_unique<TOpenLodka>(150, 75, 2);
-  auto L = std::make_unique<TOpenBreh>(160, 230, 7, 7, -80, 50, nullptr);
-  Lavy = L.get();
-  Pravy = R.get();
-  Lodka = B.get();
-  Hra = std::make_unique<TOpenGame>(std::move(L), std::move(R), std::move(B));
-  Hra->PresunLodku(Lavy);
+  Hra = PostavHru<TOpenGame, TOpenBreh, TOpenLodka>();
+  Lavy = static_cast<TOpenBreh*>(Hra->DajLavyBreh());
+  Pravy = static_cast<TOpenBreh*>(Hra->DajPravyBreh());
+  Lodka = static_cast<TOpenLodka*>(Hra->DajLodku());
   Hra->Kresby.clear();
   Pozadie.LoadFromResourceName(HInstance, "pozadie");
 }

@@ -1,6 +1,7 @@
 // The missionaries game: mooring, crossings and their history strip, and undo.
 #include "GameFixture.h"
-#include "Sprites.h"
+#include "MisionariRozlozenie.h"
+#include "Pictures.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(GameTest, HistoryStripDrawsOneCardPerCrossingChosenByItsCrew) {
     Karticky[I].LoadFromResourceName(HInstance, "karticka" + std::to_string(I));
   }
   Hra->Nakresli();
-  EXPECT_EQ(BackgroundMismatch(Form->Board(), Pozadie, 10, 400, 530, 40), "") << "no cards yet";
+  EXPECT_EQ(BackgroundMismatch(*Form->Board(), Pozadie, 10, 400, 530, 40), "") << "no cards yet";
 
   // Crews alternate direction; each word's missionaries minus cannibals picks the card.
   struct Crossing {
@@ -105,11 +106,12 @@ TEST_F(GameTest, HistoryStripDrawsOneCardPerCrossingChosenByItsCrew) {
     ZLava = !ZLava;
   }
   for (int J = 0; J < 5; ++J) {
-    EXPECT_EQ(SpriteMismatch(Form->Board(), Karticky[Crossings[J].Card], Pozadie, 25 * J + 10, 400),
+    const TBod Kde = MisionariRozlozenie::Karticka(J, Form->Board()->Height());
+    EXPECT_EQ(SpriteMismatch(*Form->Board(), Karticky[Crossings[J].Card], Pozadie, Kde.X, Kde.Y),
               "")
         << "card " << J;
   }
-  EXPECT_EQ(BackgroundMismatch(Form->Board(), Pozadie, 135, 400, 400, 40), "");
+  EXPECT_EQ(BackgroundMismatch(*Form->Board(), Pozadie, 135, 400, 400, 40), "");
 }
 
 TEST_F(GameTest, TheTwentyFirstCrossingIsRecordedDrawnUndoneAndFinishesTheGame) {
@@ -121,7 +123,8 @@ TEST_F(GameTest, TheTwentyFirstCrossingIsRecordedDrawnUndoneAndFinishesTheGame) 
   EXPECT_EQ(Hra->DajPocetPrevozov(), 21);
   TBitmap Karticka;
   Karticka.LoadFromResourceName(HInstance, "karticka1");
-  EXPECT_EQ(SpriteMismatch(Form->Board(), Karticka, Pozadie, 510, 400), "");
+  const TBod Posledna = MisionariRozlozenie::Karticka(20, Form->Board()->Height());
+  EXPECT_EQ(SpriteMismatch(*Form->Board(), Karticka, Pozadie, Posledna.X, Posledna.Y), "");
 
   EXPECT_EQ(Hra->Spat(), -1);  // the 21st went to the right, cannibal 1 returns to the left
   EXPECT_FALSE(Hra->JeKoniec());

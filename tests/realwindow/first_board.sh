@@ -11,16 +11,19 @@ start_display
 start_program "$GAME"
 wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-[ "${WIDTH}x${HEIGHT}" = "634x448" ] || fail "client area is ${WIDTH}x${HEIGHT}"
+[ "${WIDTH}x${HEIGHT}" = "$((634 * SCALE))x$((448 * SCALE))" ] ||
+  fail "client area is ${WIDTH}x${HEIGHT} at scale $SCALE"
+# Each pixel of the board a SCALE x SCALE block of screen pixels.
+convert "$WORK/expected.bmp" -scale "$((100 * SCALE))%" "$WORK/expected.png"
 
 differing=""
 for _ in $(seq 30); do
   screenshot "$WORK/shot.png"
-  differing=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.bmp" null: 2>&1)
+  differing=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.png" null: 2>&1)
   [ "$differing" = "0" ] && break
   sleep 0.1
 done
 [ "$differing" = "0" ] || fail "$differing pixels differ from the headless render"
 
 close_and_expect_success "$WMCLOSE"
-echo "first board: title, size and all 634x448 pixels match; closed with status 0"
+echo "first board at scale $SCALE: title, size and every pixel match; closed with status 0"

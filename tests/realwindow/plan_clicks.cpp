@@ -6,31 +6,20 @@
 #include <iostream>
 #include <string>
 
+#include "Clicks.h"
 #include "Solver.h"
 #include "Unit1.h"
 
 namespace {
 
-// The first client point at which the control receives the click.
-bool ClickPoint(TImage* Control, int& X, int& Y) {
-  for (Y = Control->Top(); Y < Control->Top() + Control->Height(); ++Y) {
-    for (X = Control->Left(); X < Control->Left() + Control->Width(); ++X) {
-      if (Form1->ControlAt(X, Y) == Control) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 bool Click(TImage* Control) {
-  int X, Y;
-  if (!ClickPoint(Control, X, Y)) {
+  auto Point = ClickPoint(*Form1, *Control);
+  if (!Point) {
     std::cerr << Control->Name() << " receives no clicks\n";
     return false;
   }
-  std::cout << X << ' ' << Y << '\n';
-  Application.Click(Form1, X, Y);
+  std::cout << Point->X << ' ' << Point->Y << '\n';
+  Application.Click(Form1, Point->X, Point->Y);
   return true;
 }
 

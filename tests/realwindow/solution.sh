@@ -13,7 +13,7 @@ start_program "$GAME"
 wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
 clicks=0
 while read -r x y; do
-  xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+  xdotool mousemove --window "$WINDOW" $((x * SCALE)) $((y * SCALE)) click 1
   clicks=$((clicks + 1))
 done < <(head -n -1 "$WORK/plan")
 wait_for_title "$expected"

@@ -15,15 +15,34 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a display number it picks itself, so parallel tests never collide, with a
-# screen of SCREEN (1024x768x24 unless set).
+# The desktop's scale for the test: SCALE_SOURCE=xrdb sets Xft.dpi to 192 in the display's
+# resources, SCALE_SOURCE=gdk sets GDK_SCALE=2; either doubles the window. SCALE is the factor.
+SCALE=1
+case "${SCALE_SOURCE:-}" in
+  xrdb | gdk) SCALE=2 ;;
+  "") ;;
+  *) echo "unknown SCALE_SOURCE $SCALE_SOURCE" >&2; exit 1 ;;
+esac
+
+# Starts Xvfb on a display number it picks itself, so parallel tests never collide; with room
+# for a doubled window when the test scales. The server keeps its resources when its last
+# client leaves (-noreset), so that those the test sets stay.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768x24}" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  local screen=1024x768x24
+  [ "$SCALE" -gt 1 ] && screen=2560x1600x24
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$WORK/display" \
+    >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$WORK/display" ]; then
       export DISPLAY=":$(head -n1 "$WORK/display")"
-      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        case "${SCALE_SOURCE:-}" in
+          xrdb) echo "Xft.dpi: 192" | xrdb -nocpp -merge || fail "xrdb failed" ;;
+          gdk) export GDK_SCALE=2 ;;
+        esac
+        return 0
+      fi
     fi
     sleep 0.1
   done

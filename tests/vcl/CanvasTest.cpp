@@ -5,6 +5,7 @@
 
 #include "Graphics.h"
 #include "TestBitmaps.h"
+#include "TestText.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TEST(Canvas, RectangleClipsAndFarCornersDoNotOverflow) {
 }
 
 TEST(Canvas, TextWithAClearBrushIsRedAndHasNoBox) {
+  SKIP_WITHOUT_TEXT();
   auto Target = SolidBitmap(200, 60, kBlue);
   TCanvas& Canvas = Target->Canvas();
   Canvas.Brush.Style = bsClear;
@@ -133,6 +135,7 @@ TEST(Canvas, TextWithAClearBrushIsRedAndHasNoBox) {
 }
 
 TEST(Canvas, TextWithASolidBrushFillsItsBoxAndCharacterHeightsAreSmallerThanCells) {
+  SKIP_WITHOUT_TEXT();
   auto Measure = [](std::int32_t Height) {
     auto Target = SolidBitmap(300, 80, kBlue);
     Target->Canvas().Font.Height = Height;

@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "TestBitmaps.h"
 #include "TestForm.h"
+#include "headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -166,6 +167,24 @@ end
   EXPECT_EQ(Seen, Expected);
   Form->Images["Board"]->Hide();
   EXPECT_EQ(Form->ClientPixel(0, 0), clBtnFace);
+}
+
+TEST_F(FormTest, PresentingPutsOnlyWhatChangedOnTheScreenAndAllAfterAnExposure) {
+  TTestForm* Form = Overlaps();
+  auto& Platform = dynamic_cast<THeadlessPlatform&>(Application.Platform());
+  Form->Images["Low"]->Picture().SetGraphic(SolidBitmap(10, 10, kRed));
+  Form->Show();
+  Form->Present();
+  EXPECT_EQ(Platform.LastPresented(), (std::vector<TRect>{{0, 0, 20, 20}}));
+  Form->Images["Low"]->SetLeft(1);  // its column 0 shows the form again, column 10 red
+  Form->Present();
+  EXPECT_EQ(Platform.LastPresented(), (std::vector<TRect>{{0, 0, 11, 10}}));
+  Form->Expose();
+  Form->Present();
+  EXPECT_EQ(Platform.LastPresented(), (std::vector<TRect>{{0, 0, 20, 20}}));
+  // The picture read back is always the whole composition.
+  EXPECT_EQ(Form->ClientPixel(10, 5), kRed);
+  EXPECT_EQ(Form->ClientPixel(0, 5), clBtnFace);
 }
 
 TEST_F(FormTest, ClosingTheMainFormEndsTheLoopUnlessTheHandlerKeepsItOpen) {

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Clicks.h"
+#include "Messages.h"
 #include "Pictures.h"
 #include "SysUtils.h"
+#include "TestText.h"
 #include "Unit2.h"
 #include "VKKLodka.h"
 
@@ -41,7 +44,7 @@ class GameTest : public ::testing::Test {
     ASSERT_NE(Form2, nullptr);
     Application.Activate(Form2);
     for (const char* Meno : {"vlk", "koza", "kapusta"}) {
-      Obrazky.push_back(Picture(Meno));
+      Obrazky.push_back(LoadTransparentBitmap(HInstance, Meno));
       Obrysy.push_back(FigureBox(*Obrazky.back()));
     }
   }
@@ -53,15 +56,11 @@ class GameTest : public ::testing::Test {
 
   // Clicks a point of Control that no control above it covers.
   void ClickOn(TControl* Control) {
-    for (int Y = Control->Top(); Y < Control->Top() + Control->Height(); ++Y) {
-      for (int X = Control->Left(); X < Control->Left() + Control->Width(); ++X) {
-        if (Form2->ControlAt(X, Y) == Control) {
-          Application.Click(Form2, X, Y);
-          return;
-        }
-      }
+    if (auto Point = ClickPoint(*Form2, *Control)) {
+      Application.Click(Form2, Point->X, Point->Y);
+    } else {
+      ADD_FAILURE() << Control->Name() << " cannot be clicked";
     }
-    ADD_FAILURE() << Control->Name() << " cannot be clicked";
   }
 
   // Clicks Control to sail and waits out the crossing.
@@ -81,9 +80,9 @@ class GameTest : public ::testing::Test {
     auto Ocakavany = std::make_unique<TBitmap>();
     Ocakavany->SetSize(640, 480);
     TCanvas& C = Ocakavany->Canvas();
-    auto Pozadie = Picture("pozadie");
-    Pozadie->SetTransparent(false);
-    C.Draw(1, 1, Pozadie.get());
+    TBitmap Pozadie;
+    Pozadie.LoadFromResourceName(HInstance, "pozadie");
+    C.Draw(1, 1, &Pozadie);
     auto Kresli = [&](TImage* Hotspot, int Druh) {
       if (Hotspot->Visible()) {
         const TBox& Obrys = Obrysy.at(Druh - 1);
@@ -99,20 +98,20 @@ class GameTest : public ::testing::Test {
          {Form2->VlkR, Form2->KozaR, Form2->KapustaR, Form2->VlkL, Form2->KozaL, Form2->KapustaL}) {
       Kresli(Hotspot, Hotspot->Tag());
     }
-    auto ObrLodka = Picture("cln");
+    auto ObrLodka = LoadTransparentBitmap(HInstance, "cln");
     C.Draw(Lodka()->DajX(), Lodka()->DajY(), ObrLodka.get());
     for (TImage* Hotspot : {Form2->NakladL, Form2->NakladR}) {
       Kresli(Hotspot, KindAboard());
     }
     auto Expected = WithMessages(*Ocakavany, Texts);
-    return Chyba + Mismatch(*Snapshot(*Form2->Image1), *Expected);
+    return Chyba + PictureMismatch(*Snapshot(*Form2->Image1), *Expected);
   }
 
   // The hotspot of the bank where the boat is moored lies exactly over the boat's hull, the
   // lowest 41 rows of its picture.
   void ExpectBoatUnderItsHotspot() {
     TImage* Hotspot = Lavy()->DajLodku() != nullptr ? Form2->LodkaL : Form2->LodkaR;
-    auto ObrLodka = Picture("cln");
+    auto ObrLodka = LoadTransparentBitmap(HInstance, "cln");
     EXPECT_EQ(Hotspot->Left() + 1, Lodka()->DajX());
     EXPECT_EQ(Hotspot->Top() + 1 + Hotspot->Height(), Lodka()->DajY() + ObrLodka->Height());
     EXPECT_EQ(Hotspot->Width(), ObrLodka->Width());
@@ -149,6 +148,7 @@ TEST_F(GameTest, FirstBoardHasEverythingOnTheRightBankWithTheBoatMooredThere) {
 }
 
 TEST_F(GameTest, ShortestSolutionBySevenCrossingsEndsInSuccess) {
+  SKIP_WITHOUT_TEXT();
   struct Step {
     TImage* TForm2::*Naklad;  // the hotspot of the piece to load, or none
     TImage* TForm2::*Plav;    // the boat's or the anchor's hotspot to sail with
@@ -196,6 +196,7 @@ TEST_F(GameTest, ShortestSolutionBySevenCrossingsEndsInSuccess) {
 }
 
 TEST_F(GameTest, PieceLeftAloneWithItsFoodEatsItAndLoadingIsRefusedAfterwards) {
+  SKIP_WITHOUT_TEXT();
   struct Case {
     const char* Name;
     TImage* TForm2::*Naklad;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Clicks.h"
 #include "SysUtils.h"
 #include "Unit2.h"
 
@@ -13,17 +14,14 @@ namespace {
 
 // Clicks and prints a point of Control that no control above it covers.
 bool ClickOn(TControl* Control) {
-  for (int Y = Control->Top(); Y < Control->Top() + Control->Height(); ++Y) {
-    for (int X = Control->Left(); X < Control->Left() + Control->Width(); ++X) {
-      if (Form2->ControlAt(X, Y) == Control) {
-        Application.Click(Form2, X, Y);
-        std::cout << "click " << X << ' ' << Y << '\n';
-        return true;
-      }
-    }
+  auto Point = ClickPoint(*Form2, *Control);
+  if (!Point) {
+    std::cerr << Control->Name() << " cannot be clicked\n";
+    return false;
   }
-  std::cerr << Control->Name() << " cannot be clicked\n";
-  return false;
+  Application.Click(Form2, Point->X, Point->Y);
+  std::cout << "click " << Point->X << ' ' << Point->Y << '\n';
+  return true;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ wait_for_title "VLK, KOZA A KAPUSTA"
 message_red_pixels() {
   sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-  import -window root -crop "560x24+$((X + 39))+$((Y + 443))" +repage "$WORK/message.png"
+  import -window root -crop "$((560 * SCALE))x$((24 * SCALE))+$((X + 39 * SCALE))+$((Y + 443 * SCALE))" \
+    +repage "$WORK/message.png"
   convert "$WORK/message.png" -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
     -format "%[fx:round(mean*w*h)]" info:
 }
@@ -24,12 +25,12 @@ message_red_pixels() {
 [ "$(message_red_pixels)" -eq 0 ] || fail "a message stands on the first board"
 while read -r what x y; do
   case $what in
-    click) xdotool mousemove --window "$WINDOW" "$x" "$y" click 1 ;;
+    click) xdotool mousemove --window "$WINDOW" $((x * SCALE)) $((y * SCALE)) click 1 ;;
     wait) sleep 2.5 ;;
   esac
 done <"$WORK/plan"
 red=$(message_red_pixels)
-[ "$red" -ge 200 ] || fail "the success message shows $red red pixels"
+[ "$red" -ge $((200 * SCALE * SCALE)) ] || fail "the success message shows $red red pixels"
 
 close_and_expect_success "$WMCLOSE"
 echo "solution: $(grep -c click "$WORK/plan") clicks, $red red pixels in the message"

@@ -1,4 +1,5 @@
 // Wolf, goat and cabbage for the river-crossing variant with cargo.
+#include <string>
 #include <vector>
 
 #include "pictures.h"
@@ -93,9 +94,10 @@ Image Wolf() {
   return img;
 }
 
-Image Goat() {
-  Image img(81, 79);
-  Canvas cv(img);
+namespace {
+
+// Draws the goat into its 81 x 79 frame; its ink is the colour it is to be outlined with.
+Rgb DrawGoat(Canvas& cv) {
   const Rgb coat = Hex(0xCDCDC8), shade = Hex(0xA8A8A2), light = Hex(0xE6E4DD);
   const Rgb ink = Hex(0x3A3A3C), hoof = Hex(0x4A3F36);
   const Rgb horn = Hex(0xB8A078), horn_dark = Hex(0x8A7452);
@@ -159,7 +161,57 @@ Image Goat() {
     cv.Fill((nh - nh.Border()) & cv.Rect({c.x - U(0.5), c.y - U(3)}, {c.x + U(0.5), c.y + U(3)}),
             horn_dark);
   }
-  FinishFigure(img, ink);
+  return ink;
+}
+
+// At 16 pixels the goat's legs and horns are thinner than a pixel, so that icon is drawn pixel
+// by pixel.
+const std::vector<std::string> kSmallIconGoat = {
+    ".........HHh....",  //
+    "........H..hh...",  //
+    "............hk..",  //
+    "...........kcck.",  //
+    "..........kcncck",  //
+    "..........kpccck",  //
+    ".kk......kcccccn",  //
+    "kck.....kcckkkk.",  //
+    ".kkkkkkkkccklk..",  //
+    ".klllllllccklk..",  //
+    ".kccccccccck.k..",  //
+    ".ksscccccssk....",  //
+    "..kckkkkkkck....",  //
+    "..kck....kck....",  //
+    "..kck....kck....",  //
+    "..kfk....kfk....",  //
+};
+
+const std::vector<std::pair<char, Rgb>> kSmallIconColours = {
+    {'k', Hex(0x3A3A3C)}, {'c', Hex(0xCDCDC8)}, {'s', Hex(0xA8A8A2)},
+    {'l', Hex(0xE6E4DD)}, {'h', Hex(0xB8A078)}, {'H', Hex(0x8A7452)},
+    {'f', Hex(0x4A3F36)}, {'p', Hex(0xC8A8A4)}, {'n', Hex(0x141414)},
+};
+
+}  // namespace
+
+Image Goat() {
+  Image img(81, 79);
+  Canvas cv(img);
+  FinishFigure(img, DrawGoat(cv));
+  return img;
+}
+
+Image GoatIcon(int size) {
+  Image img(size, size);
+  if (size == 16) {
+    DrawChars(img, 0, 0, kSmallIconGoat, kSmallIconColours);
+    return img;
+  }
+  Canvas cv(img);
+  // The goat's frame scaled to the icon's width and centred in its height.
+  cv.SetTransform({0, size * (81 - 79) * kUnit / 81 / 2}, size, 81);
+  const int line = IconLineWidth(size);
+  cv.SetLineWidth(line);
+  FinishFigure(img, DrawGoat(cv), line);
   return img;
 }
 

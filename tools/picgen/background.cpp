@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "MisionariRozlozenie.h"
 #include "pictures.h"
 
 namespace picgen {
 namespace {
 
-constexpr int kW = 640, kH = 480;
+constexpr int kW = MisionariRozlozenie::kDoska.Sirka, kH = MisionariRozlozenie::kDoska.Vyska;
 
 struct Knot {
   int x;
@@ -386,23 +387,42 @@ std::vector<std::string> CheckLayout() {
     if (!ok)
       errors.push_back(what + " fails at x=" + std::to_string(x));
   };
+  // The missionaries board, in background pixels: a board point (x, y) shows background pixel
+  // (x - 1, y - 1), since the background is drawn at board point (1, 1).
+  namespace M = MisionariRozlozenie;
+  struct Span {
+    int left, top, right, bottom;  // inclusive
+  };
+  auto at = [](TBod p, TVelkost size) {
+    return Span{p.X - 1, p.Y - 1, p.X - 2 + size.Sirka, p.Y - 2 + size.Vyska};
+  };
+  const Span left_boat = at(M::kLavyBreh, M::kLodka);
+  const Span right_boat = at(M::kPravyBreh, M::kLodka);
+  const Span left_m1 = at(M::Misionar(M::kLavyBreh, M::kLavyPosun, 1), M::kMisionar);
+  const Span left_m3 = at(M::Misionar(M::kLavyBreh, M::kLavyPosun, 3), M::kMisionar);
+  const Span left_c1 = at(M::Ludozrut(M::kLavyBreh, M::kLavyPosun, 1), M::kLudozrut);
+  const Span right_m3 = at(M::Misionar(M::kPravyBreh, M::kPravyPosun, 3), M::kMisionar);
+  const Span right_c1 = at(M::Ludozrut(M::kPravyBreh, M::kPravyPosun, 1), M::kLudozrut);
+  const Span right_c3 = at(M::Ludozrut(M::kPravyBreh, M::kPravyPosun, 3), M::kLudozrut);
   // Boats float: the whole rectangle lies on water.
-  for (int x = 159; x <= 249; ++x) {
-    need(FarShore(x) < 229 && NearShore(x) > 269, "left boat on water", x);
+  for (int x = left_boat.left; x <= left_boat.right; ++x) {
+    need(FarShore(x) < left_boat.top && NearShore(x) > left_boat.bottom, "left boat on water", x);
   }
-  for (int x = 319; x <= 409; ++x) {
-    need(FarShore(x) < 239 && NearShore(x) > 279, "right boat on water", x);
+  for (int x = right_boat.left; x <= right_boat.right; ++x) {
+    need(FarShore(x) < right_boat.top && NearShore(x) > right_boat.bottom, "right boat on water",
+         x);
   }
   // Left bank figures: below the near shore.
-  for (int x = 113; x <= 279; ++x)
-    need(NearShore(x) < 279, "left bank under heads", x);
-  for (int x = 133; x <= 279; ++x)
-    need(NearShore(x) > 269, "near shore below left boat", x);
-  // Right bank figures: feet above the far shore, heads below the hills.
-  for (int x = 313; x <= 479; ++x)
-    need(FarShore(x) > 216, "right bank under feet", x);
-  for (int x = 313; x <= 450; ++x)
-    need(FarShore(x) < 239, "far shore above right boat", x);
+  for (int x = left_c1.left; x <= left_m3.right; ++x)
+    need(NearShore(x) < left_m1.top, "left bank under heads", x);
+  for (int x = left_m1.left; x <= left_m3.right; ++x)
+    need(NearShore(x) > left_boat.bottom, "near shore below left boat", x);
+  // Right bank figures: feet above the far shore, with a row of grass below them, heads below
+  // the hills.
+  for (int x = right_c1.left; x <= right_m3.right; ++x)
+    need(FarShore(x) > right_c1.bottom + 1, "right bank under feet", x);
+  for (int x = right_c1.left; x <= right_c3.right; ++x)
+    need(FarShore(x) < right_boat.top, "far shore above right boat", x);
   for (int x = 300; x <= 480; ++x)
     need(HillLine(x) < 95, "hills below right heads", x);
   for (int x = 440; x <= 639; ++x)
@@ -410,8 +430,11 @@ std::vector<std::string> CheckLayout() {
   for (int x = 300; x <= 633; ++x)
     need(NearShore(x) <= 300, "room for cargo on lower bank", x);
   // History strip, undo arrow and restart button on the lower bank.
-  for (int x = 9; x <= 9 + 25 * 20 + 20; ++x)
-    need(NearShore(x) < 399, "history on grass", x);
+  const Span first_card = at(M::Karticka(0, kH), M::kKarticka);
+  const Span last_card = at(M::Karticka(20, kH), M::kKarticka);
+  // Cards of mixed crews are one column wider than the frame drawn around them.
+  for (int x = first_card.left; x <= last_card.right + 1; ++x)
+    need(NearShore(x) < first_card.top, "history on grass", x);
   for (int x = 392; x <= 431; ++x)
     need(NearShore(x) < 388, "undo arrow on grass", x);
   for (int x = 560; x <= 625; ++x)

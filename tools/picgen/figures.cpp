@@ -304,6 +304,31 @@ void DrawTiny(Image& img, int x, bool missionary) {
             missionary ? kTinyMissionaryColours : kTinyCannibalColours);
 }
 
+// At 16 pixels the design's face is too small to draw, so that icon is drawn pixel by pixel.
+const std::vector<std::string> kSmallIconCannibal = {
+    "....kkkkkkkk....",  //
+    "..kkHHHhHHHHkk..",  //
+    ".kHHhHHHHHHhHHk.",  //
+    "okkHHHHHHHHHHkko",  //
+    "oooooooooooooooo",  //
+    "okkHHHHHHHHHHkko",  //
+    ".kHHHHHHHHHHHHk.",  //
+    ".kHHbbbbbbbbHHk.",  //
+    "kbkbwwbbbbwwbkbk",  //
+    "kbkbwebbbbewbkbk",  //
+    ".kkbbbbBBbbbbkk.",  //
+    "..kbbwwwwwwbbk..",  //
+    "..kbbkkkkkkbbk..",  //
+    "...kkbBBBBbkk...",  //
+    ".kkbrrbobrrbbkk.",  //
+    "kbbbbbrkrbbbbbbk",  //
+};
+
+const std::vector<std::pair<char, Rgb>> kSmallIconColours = {
+    {'k', kSkinInk},   {'H', kHair},     {'h', Hex(0x44342A)}, {'o', kBone}, {'b', kSkin},
+    {'B', kSkinShade}, {'w', kOffWhite}, {'e', Hex(0x1E120C)}, {'r', kRed},
+};
+
 }  // namespace
 
 Image Missionary() {
@@ -330,6 +355,26 @@ Image MainIcon() {
   DrawCannibalArms(cv);
   DrawCannibalHead(cv);
   FinishFigure(img, kSkinInk);
+  return img;
+}
+
+Image MissionariesIcon(int size) {
+  // The window's own icon is the design at the size it was drawn for.
+  if (size == 32)
+    return MainIcon();
+  Image img(size, size);
+  if (size == 16) {
+    DrawChars(img, 0, 0, kSmallIconCannibal, kSmallIconColours);
+    return img;
+  }
+  Canvas cv(img);
+  cv.SetTransform({U(1) * size / 32, 0}, size, 32);
+  const int line = IconLineWidth(size);
+  cv.SetLineWidth(line);
+  DrawCannibalTorso(cv);
+  DrawCannibalArms(cv);
+  DrawCannibalHead(cv);
+  FinishFigure(img, kSkinInk, line);
   return img;
 }
 

@@ -7,14 +7,14 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$1" "$out"
 count=0
-for format in bmp png; do
-  drawn=("$out"/*."$format")
-  committed=("$2"/*."$format")
+for pattern in '*.bmp' '*.png' 'icons/*.png'; do
+  drawn=("$out"/$pattern)
+  committed=("$2"/$pattern)
   for file in "${drawn[@]}"; do
-    cmp "$file" "$2/$(basename "$file")"
+    cmp "$file" "$2/${file#"$out"/}"
   done
   [ ${#drawn[@]} -eq ${#committed[@]} ] ||
-    { echo "resources and generator differ in the number of $format files"; exit 1; }
+    { echo "resources and generator differ in the number of files $pattern"; exit 1; }
   count=$((count + ${#drawn[@]}))
 done
 echo "$count pictures match the generator"

@@ -1,12 +1,16 @@
 // Writes every picture of the game as a 24-bit BMP into the directory given on the command line,
-// and the icon also as a PNG for desktops.
+// the window icon also as a PNG, and the programs' desktop icons at every size of the icon theme
+// as PNGs in its icons/ subdirectory (NAME-SIZE.png).
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "MisionariRozlozenie.h"
+#include "VKKRozlozenie.h"
 #include "pictures.h"
 #include "png.h"
 #include "raster.h"
@@ -20,6 +24,13 @@ struct Box {
   int x0, y0, x1, y1;  // inclusive
 };
 
+// The frame of a cargo piece as the second game's layout gives it, which its hotspot covers.
+Box PieceFrame(std::size_t piece) {
+  const TObdlznik frame = VKKRozlozenie::kMiesta[piece].Obrys;
+  return {frame.Roh.X, frame.Roh.Y, frame.Roh.X + frame.Velkost.Sirka - 1,
+          frame.Roh.Y + frame.Velkost.Vyska - 1};
+}
+
 struct Picture {
   const char* name;
   int w, h;
@@ -31,12 +42,10 @@ struct Picture {
   bool png = false;
 };
 
-// The game keys out every pixel equal to the bottom-left one, so that pixel must be white and
-// every white pixel must belong to the surround (white reachable from the picture's edge).
-std::string CheckTransparent(const Image& img) {
+// Every white pixel, which becomes transparent, must belong to the surround (white reachable from
+// the picture's edge), and there must be a surround.
+std::string CheckSurround(const Image& img) {
   const int w = img.width(), h = img.height();
-  if (!(img.Get(0, h - 1) == kWhite))
-    return "bottom-left pixel is not white";
   std::vector<char> seen(static_cast<size_t>(w) * h, 0);
   std::vector<std::pair<int, int>> stack;
   for (int x = 0; x < w; ++x)
@@ -59,7 +68,14 @@ std::string CheckTransparent(const Image& img) {
       }
     }
   }
-  return "";
+  return std::find(seen.begin(), seen.end(), 1) == seen.end() ? "no transparent surround" : "";
+}
+
+// The game keys out every pixel equal to the bottom-left one, so that pixel must be white.
+std::string CheckTransparent(const Image& img) {
+  if (!(img.Get(0, img.height() - 1) == kWhite))
+    return "bottom-left pixel is not white";
+  return CheckSurround(img);
 }
 
 std::string CheckFrame(const Image& img, Box want) {
@@ -92,20 +108,22 @@ int main(int argc, char** argv) {
   if (!layout.empty())
     return 1;
 
+  namespace M = MisionariRozlozenie;
+  namespace V = VKKRozlozenie;
   const std::vector<Picture> pictures = {
-      {"POZADIE", 640, 480, false, picgen::Background},
-      {"LODKA", 91, 41, true, picgen::Boat},
-      {"CLN", 91, 80, true, picgen::CargoBoat},
-      {"MISIONAR", 39, 76, true, picgen::Missionary},
-      {"LUDOZRUT", 30, 75, true, picgen::Cannibal},
+      {"POZADIE", M::kDoska.Sirka, M::kDoska.Vyska, false, picgen::Background},
+      {"LODKA", M::kLodka.Sirka, M::kLodka.Vyska, true, picgen::Boat},
+      {"CLN", V::kLodka.Sirka, V::kLodka.Vyska, true, picgen::CargoBoat},
+      {"MISIONAR", M::kMisionar.Sirka, M::kMisionar.Vyska, true, picgen::Missionary},
+      {"LUDOZRUT", M::kLudozrut.Sirka, M::kLudozrut.Vyska, true, picgen::Cannibal},
       {"KARTICKA0", 20, 40, false, [] { return picgen::Card(0); }},
       {"KARTICKA1", 20, 40, false, [] { return picgen::Card(1); }},
       {"KARTICKA2", 21, 40, false, [] { return picgen::Card(2); }},
       {"KARTICKA3", 21, 40, false, [] { return picgen::Card(3); }},
       {"KARTICKA4", 21, 40, false, [] { return picgen::Card(4); }},
-      {"VLK", 81, 79, true, picgen::Wolf, Box{1, 24, 79, 78}},
-      {"KOZA", 81, 79, true, picgen::Goat, Box{0, 0, 80, 78}},
-      {"KAPUSTA", 81, 79, true, picgen::Cabbage, Box{26, 53, 54, 78}},
+      {"VLK", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Wolf, PieceFrame(V::kVlk)},
+      {"KOZA", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Goat, PieceFrame(V::kKoza)},
+      {"KAPUSTA", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Cabbage, PieceFrame(V::kKapusta)},
       {"ZNOVU", 66, 33, true, picgen::RestartButton},
       {"UNDO", 40, 36, true, picgen::UndoArrow},
       {"KOTVA", 50, 40, true, picgen::Anchor},
@@ -138,6 +156,32 @@ int main(int argc, char** argv) {
     if (p.png && !picgen::WritePng(img, kWhite, path + ".png")) {
       std::fprintf(stderr, "picgen: cannot write %s.png\n", path.c_str());
       return 1;
+    }
+  }
+
+  // The sizes desktops ask the hicolor theme for, each drawn at that size.
+  const int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+  const struct {
+    const char* program;
+    Image (*paint)(int size);
+  } icons[] = {{"misionari", picgen::MissionariesIcon}, {"vlk-koza-kapusta", picgen::GoatIcon}};
+  std::error_code error;
+  std::filesystem::create_directories(dir + "/icons", error);
+  for (const auto& icon : icons) {
+    for (int size : icon_sizes) {
+      const Image img = icon.paint(size);
+      const std::string path = dir + "/icons/" + icon.program + "-" + std::to_string(size) + ".png";
+      std::string problem = img.width() == size && img.height() == size ? "" : "wrong size";
+      if (problem.empty())
+        problem = CheckSurround(img);
+      if (!problem.empty()) {
+        std::fprintf(stderr, "picgen: %s: %s\n", path.c_str(), problem.c_str());
+        return 1;
+      }
+      if (!picgen::WritePng(img, kWhite, path)) {
+        std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
+        return 1;
+      }
     }
   }
   return 0;

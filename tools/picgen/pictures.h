@@ -23,6 +23,14 @@ Image CargoBoat();
 Image Missionary();
 Image Cannibal();
 Image MainIcon();
+// The programs' icons for desktops, square, drawn at each size from the same design.
+Image MissionariesIcon(int size);
+Image GoatIcon(int size);
+// Width of the outlines in an icon of the given size: the designs' one pixel at their own size,
+// growing more slowly than the icon so large icons gain detail rather than heavier lines.
+constexpr int IconLineWidth(int size) {
+  return size < 96 ? 1 : size / 48;
+}
 // Crew cards: 0 two cannibals, 1 one cannibal, 2 missionary and cannibal, 3 one missionary,
 // 4 two missionaries.
 Image Card(int kind);

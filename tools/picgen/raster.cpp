@@ -171,6 +171,16 @@ Mask Mask::Border() const {
   return out;
 }
 
+Mask Mask::Edge(int width) const {
+  Mask edge(w_, h_), rest = *this;
+  for (int i = 0; i < width; ++i) {
+    const Mask ring = rest.Border();
+    edge |= ring;
+    rest = rest - ring;
+  }
+  return edge;
+}
+
 Mask Mask::Shifted(int dx, int dy) const {
   Mask out(w_, h_);
   for (int y = 0; y < h_; ++y) {
@@ -403,11 +413,14 @@ void Canvas::Fill(const Mask& m, Rgb c) {
 
 void Canvas::Draw(const Mask& m, Rgb fill, Rgb line) {
   Fill(m, fill);
-  Fill(m.Border(), line);
+  Fill(m.Edge(line_), line);
 }
 
 void Canvas::DrawThin(const Mask& m, Rgb fill, Rgb line) {
-  Fill(m.Grown(), line);
+  Mask around = m;
+  for (int i = 0; i < line_; ++i)
+    around = around.Grown();
+  Fill(around, line);
   Fill(m, fill);
 }
 
@@ -423,7 +436,7 @@ void DrawChars(Image& img, int ox, int oy, const std::vector<std::string>& rows,
   }
 }
 
-int FinishFigure(Image& img, Rgb outline) {
+int FinishFigure(Image& img, Rgb outline, int width) {
   const int w = img.width(), h = img.height();
   Mask figure(w, h);
   for (int y = 0; y < h; ++y) {
@@ -432,7 +445,7 @@ int FinishFigure(Image& img, Rgb outline) {
         figure.Set(x, y);
     }
   }
-  const Mask edge = figure.Border();
+  const Mask edge = figure.Edge(width);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       if (edge.At(x, y))

@@ -105,6 +105,8 @@ class Mask {
   // Pixels of the mask with a 4-neighbour outside it.
   Mask Border() const;
   Mask Shifted(int dx, int dy) const;
+  // Pixels of the mask within `width` steps of a 4-neighbour outside it.
+  Mask Edge(int width) const;
   // The mask grown by one pixel toward its 4-neighbours.
   Mask Grown() const;
   Mask operator|(const Mask& o) const;
@@ -129,6 +131,8 @@ class Canvas {
     num_ = num;
     den_ = den;
   }
+  // Width in pixels of the lines Draw and DrawThin add, so a design drawn large keeps its weight.
+  void SetLineWidth(int px) { line_ = px; }
 
   Mask None() const { return Mask(img_.width(), img_.height()); }
   Mask All() const;
@@ -146,9 +150,9 @@ class Canvas {
   Mask Ring(Pt c, int r0, int r1, int deg0, int deg1) const;
 
   void Fill(const Mask& m, Rgb c);
-  // Fills the mask and draws a 1-pixel line along its inner border.
+  // Fills the mask and draws a line along its inner border.
   void Draw(const Mask& m, Rgb fill, Rgb line);
-  // Fills the mask and draws a 1-pixel line just outside it (keeps thin parts visible).
+  // Fills the mask and draws a line just outside it (keeps thin parts visible).
   void DrawThin(const Mask& m, Rgb fill, Rgb line);
 
  private:
@@ -159,6 +163,7 @@ class Canvas {
   Image& img_;
   Pt origin_{0, 0};
   int num_ = 1, den_ = 1;
+  int line_ = 1;
 };
 
 // Fixed-seed xorshift generator for repeatable decoration.
@@ -183,9 +188,9 @@ class Rng {
 void DrawChars(Image& img, int ox, int oy, const std::vector<std::string>& rows,
                const std::vector<std::pair<char, Rgb>>& palette);
 
-// Gives a figure on a white ground a dark 1-pixel silhouette outline and replaces any pure white
-// pixel that is not connected to the surround by off-white, so colour-key transparency cannot
-// punch holes into the figure. Returns how many such enclosed pixels were replaced.
-int FinishFigure(Image& img, Rgb outline);
+// Gives a figure on a white ground a dark silhouette outline `width` pixels wide and replaces any
+// pure white pixel that is not connected to the surround by off-white, so colour-key transparency
+// cannot punch holes into the figure. Returns how many such enclosed pixels were replaced.
+int FinishFigure(Image& img, Rgb outline, int width = 1);
 
 }  // namespace picgen

@@ -22,9 +22,14 @@ class THeadlessPlatform : public TPlatform {
 
   void SetNow(std::uint64_t Now) { FNow = Now; }
   const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
+  // The rectangles that the last presentation to any window put on its screen.
+  const std::vector<TRect>& LastPresented() const { return FLastPresented; }
 
  private:
+  friend class THeadlessWindow;
+
   std::uint64_t FNow = 0;
+  std::vector<TRect> FLastPresented;
   std::vector<std::string> FShownErrors;
   std::unique_ptr<TTextRasteriser> FText;  // made on first use when not given
 };

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <iostream>
 
+#include "DesktopScale.h"
 #include "SysUtils.h"
 
 namespace {
 
-// An SDL window with a software surface.
+// An SDL window with a software surface, as many times the client area's size as the desktop
+// scales everything.
 class TSdlWindow : public TPlatformWindow {
  public:
   explicit TSdlWindow(const TWindowSpec& Spec) {
@@ -27,6 +30,10 @@ class TSdlWindow : public TPlatformWindow {
       throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
     }
     SDL_SetWindowData(FWindow, "vcl", this);
+    FScale = DesktopScale(FWindow, Spec.ClientWidth, Spec.ClientHeight);
+    if (FScale > 1) {
+      SetClientSize(Spec.ClientWidth, Spec.ClientHeight);
+    }
     if (Spec.Icon != nullptr) {
       SetIcon(*Spec.Icon, Spec.IconKey);
     }
@@ -37,9 +44,13 @@ class TSdlWindow : public TPlatformWindow {
 
   Uint32 Id() const { return SDL_GetWindowID(FWindow); }
   SDL_Window* Handle() const { return FWindow; }
+  // Screen pixels per pixel of the program's own, across and down.
+  int Scale() const { return FScale; }
 
   void SetTitle(const std::string& Title) override { SDL_SetWindowTitle(FWindow, Title.c_str()); }
-  void SetClientSize(int Width, int Height) override { SDL_SetWindowSize(FWindow, Width, Height); }
+  void SetClientSize(int Width, int Height) override {
+    SDL_SetWindowSize(FWindow, Width * FScale, Height * FScale);
+  }
   void Show() override { SDL_ShowWindow(FWindow); }
   void Hide() override { SDL_HideWindow(FWindow); }
 
@@ -49,20 +60,31 @@ class TSdlWindow : public TPlatformWindow {
       throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
     }
     std::vector<SDL_Rect> Rects;
-    const TRect Window{0, 0, Surface->w, Surface->h};
+    const TRect Window{0, 0, Surface->w / FScale, Surface->h / FScale};
     for (const TRect& Each : Changed) {
       const TRect Part = Intersection(Intersection(Each, Window), Frame.Bounds());
       if (Part.Empty()) {
         continue;
       }
-      auto* To = static_cast<Uint8*>(Surface->pixels) + Part.Y * Surface->pitch +
-                 Part.X * Surface->format->BytesPerPixel;
-      if (SDL_ConvertPixels(Part.Width, Part.Height, SDL_PIXELFORMAT_RGB888,
-                            Frame.Row(Part.Y) + Part.X, Frame.Stride() * 4, Surface->format->format,
-                            To, Surface->pitch) != 0) {
+      const SDL_Rect Screen{Part.X * FScale, Part.Y * FScale, Part.Width * FScale,
+                            Part.Height * FScale};
+      const TPixels* Shown = &Frame;
+      if (FScale > 1) {
+        if (FScaled.Width() != Frame.Width() * FScale ||
+            FScaled.Height() != Frame.Height() * FScale) {
+          FScaled = TPixels(Frame.Width() * FScale, Frame.Height() * FScale);
+        }
+        ScalePixels(Frame, Part, FScale, FScaled);
+        Shown = &FScaled;
+      }
+      const TPixel* From = Shown->Row(Screen.y) + Screen.x;
+      auto* To = static_cast<Uint8*>(Surface->pixels) + Screen.y * Surface->pitch +
+                 Screen.x * Surface->format->BytesPerPixel;
+      if (SDL_ConvertPixels(Screen.w, Screen.h, SDL_PIXELFORMAT_RGB888, From, Shown->Stride() * 4,
+                            Surface->format->format, To, Surface->pitch) != 0) {
         throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
       }
-      Rects.push_back({Part.X, Part.Y, Part.Width, Part.Height});
+      Rects.push_back(Screen);
     }
     if (!Rects.empty() &&
         SDL_UpdateWindowSurfaceRects(FWindow, Rects.data(), static_cast<int>(Rects.size())) != 0) {
@@ -87,7 +109,67 @@ class TSdlWindow : public TPlatformWindow {
   }
 
   SDL_Window* FWindow;
+  int FScale = 1;
+  TPixels FScaled;  // the frame at the window's scale, on its way to the screen
 };
+
+// The key as the class library tells keys apart; none for keys it does not.
+std::optional<TKeyStroke> StrokeOf(const SDL_KeyboardEvent& Event) {
+  TKeyStroke Stroke;
+  Stroke.Shift = (Event.keysym.mod & KMOD_SHIFT) != 0;
+  Stroke.Control = (Event.keysym.mod & KMOD_CTRL) != 0;
+  const SDL_Scancode Code = Event.keysym.scancode;
+  // Digits by their place, so that the row of digits counts on layouts that shift it too.
+  if (Code >= SDL_SCANCODE_1 && Code <= SDL_SCANCODE_9) {
+    Stroke.Character = U'1' + (Code - SDL_SCANCODE_1);
+    return Stroke;
+  }
+  if (Code >= SDL_SCANCODE_KP_1 && Code <= SDL_SCANCODE_KP_9) {
+    Stroke.Character = U'1' + (Code - SDL_SCANCODE_KP_1);
+    return Stroke;
+  }
+  switch (Event.keysym.sym) {
+    case SDLK_TAB:
+      Stroke.Key = TKey::Tab;
+      return Stroke;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      Stroke.Key = TKey::Enter;
+      return Stroke;
+    case SDLK_SPACE:
+      Stroke.Key = TKey::Space;
+      return Stroke;
+    case SDLK_ESCAPE:
+      Stroke.Key = TKey::Escape;
+      return Stroke;
+    case SDLK_BACKSPACE:
+      Stroke.Key = TKey::Backspace;
+      return Stroke;
+    case SDLK_LEFT:
+      Stroke.Key = TKey::Left;
+      return Stroke;
+    case SDLK_RIGHT:
+      Stroke.Key = TKey::Right;
+      return Stroke;
+    case SDLK_UP:
+      Stroke.Key = TKey::Up;
+      return Stroke;
+    case SDLK_DOWN:
+      Stroke.Key = TKey::Down;
+      return Stroke;
+    case SDLK_F2:
+      Stroke.Key = TKey::F2;
+      return Stroke;
+    default:
+      break;
+  }
+  // Letters by what the layout puts on the key, unshifted.
+  if (Event.keysym.sym > 32 && Event.keysym.sym < 127) {
+    Stroke.Character = static_cast<char32_t>(Event.keysym.sym);
+    return Stroke;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -160,19 +242,32 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
       if (Event.button.button != SDL_BUTTON_LEFT) {
         return;
       }
       Out.Kind =
           Event.type == SDL_MOUSEBUTTONDOWN ? TPlatformEvent::Press : TPlatformEvent::Release;
       Out.Window = WindowOf(Event.button.windowID);
-      Out.X = Event.button.x;
-      Out.Y = Event.button.y;
       if (Out.Window == nullptr) {
         return;
       }
+      // Rounded down, so that a release just left of or above the window stays outside it.
+      const int Scale = static_cast<TSdlWindow*>(Out.Window)->Scale();
+      Out.X = static_cast<int>(std::floor(static_cast<double>(Event.button.x) / Scale));
+      Out.Y = static_cast<int>(std::floor(static_cast<double>(Event.button.y) / Scale));
       break;
+    }
+    case SDL_KEYDOWN: {
+      const auto Stroke = StrokeOf(Event.key);
+      Out.Window = WindowOf(Event.key.windowID);
+      if (!Stroke || Out.Window == nullptr) {
+        return;
+      }
+      Out.Kind = TPlatformEvent::KeyDown;
+      Out.Stroke = *Stroke;
+      break;
+    }
     default:
       return;
   }

@@ -219,9 +219,14 @@ class TWin32Window : public TPlatformWindow {
         }
         // The system keys (Alt+F4, Alt+Space) keep their meaning.
         return Message == WM_SYSKEYDOWN ? DefWindowProcW(FWindow, Message, WParam, LParam) : 0;
-      case WM_DPICHANGED:
+      case WM_DPICHANGED: {
+        // Moved to a monitor of another scale: where Windows suggests, at that monitor's scale.
+        const auto* Suggested = reinterpret_cast<const RECT*>(LParam);
+        SetWindowPos(FWindow, nullptr, Suggested->left, Suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         Fit(HIWORD(WParam));
         return 0;
+      }
       default:
         return DefWindowProcW(FWindow, Message, WParam, LParam);
     }
@@ -254,22 +259,17 @@ class TWin32Window : public TPlatformWindow {
     return {Outer.right - Outer.left, Outer.bottom - Outer.top};
   }
 
-  // Takes the whole scale of the monitor's Dpi, or the largest that fits its work area, and
-  // sizes the window so that its client area is exactly the frame at that scale.
+  // Takes the whole scale of the monitor's Dpi, or the largest that fits its work area with the
+  // window's frame, and sizes the window so that its client area is exactly the frame at that
+  // scale.
   void Fit(UINT Dpi) {
     MONITORINFO Monitor{};
     Monitor.cbSize = sizeof Monitor;
     GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTONEAREST), &Monitor);
-    const LONG WorkWidth = Monitor.rcWork.right - Monitor.rcWork.left;
-    const LONG WorkHeight = Monitor.rcWork.bottom - Monitor.rcWork.top;
-    FScale = std::max(1, static_cast<int>(Dpi) / kDefaultDpi);
-    while (FScale > 1) {
-      const SIZE Outer = OuterSize(FScale, Dpi);
-      if (Outer.cx <= WorkWidth && Outer.cy <= WorkHeight) {
-        break;
-      }
-      --FScale;
-    }
+    const SIZE Frame = OuterSize(1, Dpi);  // the borders and caption are as wide at any scale
+    FScale = FittingScale(static_cast<int>(Dpi) / kDefaultDpi, FWidth, FHeight,
+                          Monitor.rcWork.right - Monitor.rcWork.left - (Frame.cx - FWidth),
+                          Monitor.rcWork.bottom - Monitor.rcWork.top - (Frame.cy - FHeight));
     const SIZE Outer = OuterSize(FScale, Dpi);
     SetWindowPos(FWindow, nullptr, 0, 0, Outer.cx, Outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,0 +1,66 @@
+// The wolf, goat and cabbage game from the keyboard: the focus and Enter alone win it, and
+// F2 and Ctrl+N start again as "Znovu" does.
+#include <gtest/gtest.h>
+
+#include "SysUtils.h"
+#include "Unit2.h"
+#include "VKKBreh.h"
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application.InitializeHeadless();
+    Application.CreateForm(Form2);
+    ASSERT_NE(Form2, nullptr);
+    Application.Activate(Form2);
+  }
+  void TearDown() override { Application.InitializeHeadless(); }
+
+  void Press(TKey Key, char32_t Character = 0, bool Control = false) {
+    Application.PressKey(Form2, {Key, Character, false, Control});
+  }
+  // Tabs to Control and presses Enter on it.
+  void Choose(TControl* Control) {
+    for (int I = 0; I < 40 && Form2->Focused() != Control; ++I) {
+      Press(TKey::Tab);
+    }
+    ASSERT_EQ(Form2->Focused(), Control) << Control->Name();
+    Press(TKey::Enter);
+  }
+};
+
+TEST_F(KeyboardTest, TheShortestSolutionIsPlayedByTabAndEnterAlone) {
+  using F = TForm2;
+  const std::vector<std::pair<TImage * F::*, TImage* F::*>> Steps = {
+      {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
+      {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
+      {&F::KozaR, &F::KotvaR},
+  };
+  for (const auto& [Naklad, Plav] : Steps) {
+    if (Naklad != nullptr) {
+      Choose(Form2->*Naklad);
+    }
+    Choose(Form2->*Plav);
+    ASSERT_TRUE(Form2->DajHru()->PrebiehaPrevoz());
+    Application.AdvanceClock(1500);
+  }
+  EXPECT_TRUE(As<TVKKBreh>(Form2->DajHru()->DajLavyBreh())->Kompletny());
+  EXPECT_TRUE(Form2->DajHru()->JeKoniec());
+}
+
+TEST_F(KeyboardTest, F2AndCtrlNStartAgain) {
+  for (bool UseF2 : {true, false}) {
+    Choose(Form2->KozaR);
+    ASSERT_FALSE(Form2->KozaR->Visible());
+    if (UseF2) {
+      Press(TKey::F2);
+    } else {
+      Press(TKey::Character, 'n', true);
+    }
+    EXPECT_TRUE(Form2->KozaR->Visible()) << (UseF2 ? "F2" : "Ctrl+N");
+  }
+}
+
+}  // namespace

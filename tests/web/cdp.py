@@ -1,0 +1,150 @@
+"""Headless Chromium driven over the DevTools protocol, for the web edition's tests."""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import websocket
+
+FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--hide-scrollbars", "--window-size=1280,1024"]
+
+
+class Browser:
+    """A fresh Chromium with its own profile, closed with its profile on exit."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="chromium-")
+        flags = FLAGS + ["--user-data-dir=" + self.profile, "--remote-debugging-port=0"]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")  # the sandbox refuses to run as root
+        self.process = subprocess.Popen([shutil.which("chromium") or "chromium"] + flags +
+                                        ["about:blank"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        for _ in range(200):
+            if os.path.exists(port_file) and len(open(port_file).read().split()) == 2:
+                break
+            time.sleep(0.05)
+        else:
+            raise RuntimeError("Chromium did not open its DevTools port")
+        port, path = open(port_file).read().split()
+        self.socket = websocket.create_connection("ws://127.0.0.1:%s%s" % (port, path),
+                                                  timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+
+    def close(self):
+        try:
+            self.socket.close()
+        finally:
+            self.process.terminate()
+            self.process.wait(10)
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def send(self, method, params=None, session=None):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        self.socket.send(json.dumps(message))
+        while True:
+            reply = json.loads(self.socket.recv())
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise RuntimeError("%s: %s" % (method, reply["error"]))
+                return reply.get("result", {})
+            if "method" in reply:
+                self.events.append(reply)
+
+    def new_page(self, scale=None):
+        target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]
+        session = self.send("Target.attachToTarget",
+                            {"targetId": target, "flatten": True})["sessionId"]
+        return Page(self, session, scale)
+
+
+class Page:
+    """One tab: navigation, script, real input events, and what the page reported."""
+
+    def __init__(self, browser, session, scale):
+        self.browser = browser
+        self.session = session
+        for domain in ("Page", "Runtime", "Log", "Network"):
+            self.send(domain + ".enable")
+        if scale:
+            self.send("Emulation.setDeviceMetricsOverride",
+                      {"width": 1280, "height": 1024, "deviceScaleFactor": scale,
+                       "mobile": False})
+
+    def send(self, method, params=None):
+        return self.browser.send(method, params, self.session)
+
+    def events(self, method):
+        self.evaluate("0")  # lets the events sent so far arrive
+        return [e["params"] for e in self.browser.events
+                if e.get("sessionId") == self.session and e["method"] == method]
+
+    def errors(self):
+        """Everything the page reported as an error: console, uncaught exceptions, the log."""
+        found = ["console: " + " ".join(str(a.get("value", a.get("description", "")))
+                                        for a in e["args"])
+                 for e in self.events("Runtime.consoleAPICalled") if e["type"] == "error"]
+        found += ["exception: " + e["exceptionDetails"].get("exception", {}).get(
+            "description", e["exceptionDetails"]["text"])
+            for e in self.events("Runtime.exceptionThrown")]
+        found += ["log: " + e["entry"]["text"] for e in self.events("Log.entryAdded")
+                  if e["entry"]["level"] == "error"]
+        return found
+
+    def requests(self):
+        return [e["request"]["url"] for e in self.events("Network.requestWillBeSent")]
+
+    def navigate(self, url):
+        self.send("Page.navigate", {"url": url})
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", {"expression": expression,
+                                                "returnByValue": True, "awaitPromise": True})
+        if "exceptionDetails" in result:
+            raise RuntimeError("script failed: %s" % result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def wait_for(self, expression, seconds=20):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            value = self.evaluate(expression)
+            if value:
+                return value
+            time.sleep(0.02)
+        raise RuntimeError("timed out waiting for " + expression)
+
+    def click(self, x, y):
+        """A left click by real mouse events at the page point (x, y), in CSS pixels."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                   "button": "left", "clickCount": 1})
+
+    def key(self, key, code, text="", modifiers=0):
+        self.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": key, "code": code,
+                                             "text": text, "modifiers": modifiers})
+        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                             "modifiers": modifiers})
+
+    def screenshot(self, path):
+        data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(data))
+
+    def metrics(self):
+        return {m["name"]: m["value"] for m in self.send("Performance.getMetrics")["metrics"]}

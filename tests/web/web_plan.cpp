@@ -1,0 +1,209 @@
+// Plays both games in the headless mode and writes what the browser tests compare with and
+// replay, into the folder given (made when missing):
+//   misionari.bmp, vlk-koza-kapusta.bmp   each game's first board
+//   plan.json                             per game, lines of play: each step a click at a
+//                                         client point or a wait, and after it the title, and
+//                                         for the wolf, goat and cabbage the message's red
+//                                         pixels on the last board
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Clicks.h"
+#include "Hotspots.h"
+#include "Solver.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace {
+
+// A line of play as JSON, written as it is played.
+class TLine {
+ public:
+  explicit TLine(TForm* Form) : FForm(Form) {}
+
+  void Click(TControl* Control) {
+    const auto Point = ClickPoint(*FForm, *Control);
+    if (!Point) {
+      throw std::runtime_error(Control->Name() + " receives no clicks");
+    }
+    Application.Click(FForm, Point->X, Point->Y);
+    Step("\"click\": [" + std::to_string(Point->X) + ", " + std::to_string(Point->Y) + "]");
+  }
+  // A key as the browser names it (key, code) and as the class library gets it.
+  void Key(const std::string& Name, const std::string& Code, const TKeyStroke& Stroke) {
+    Application.PressKey(FForm, Stroke);
+    Step("\"key\": [\"" + Name + "\", \"" + Code + "\", " + (Stroke.Shift ? "true" : "false") +
+         "]");
+  }
+  // Tab until Control has the focus, then Enter.
+  void Choose(TControl* Control) {
+    for (int I = 0; I < 40 && FForm->Focused() != Control; ++I) {
+      Key("Tab", "Tab", {TKey::Tab});
+    }
+    if (FForm->Focused() != Control) {
+      throw std::runtime_error(Control->Name() + " never takes the focus");
+    }
+    Key("Enter", "Enter", {TKey::Enter});
+  }
+  void Wait(int Ms) {
+    Application.AdvanceClock(Ms);
+    Step("\"wait\": " + std::to_string(Ms));
+  }
+  // The red pixels of the board's message, which the browser's font draws in its own shape.
+  void Message() {
+    auto Board = FForm->ClientImage();
+    int Count = 0, Left = Board->Width(), Right = -1, Top = Board->Height(), Bottom = -1;
+    for (int Y = 0; Y < Board->Height(); ++Y) {
+      for (int X = 0; X < Board->Width(); ++X) {
+        if (Board->Canvas().Pixel(X, Y) == clRed) {
+          ++Count;
+          Left = std::min(Left, X);
+          Right = std::max(Right, X);
+          Top = std::min(Top, Y);
+          Bottom = std::max(Bottom, Y);
+        }
+      }
+    }
+    FExtra = ", \"message\": {\"red\": " + std::to_string(Count) + ", \"box\": [" +
+             std::to_string(Left) + ", " + std::to_string(Top) + ", " + std::to_string(Right) +
+             ", " + std::to_string(Bottom) + "]}";
+  }
+  std::string Json() const { return "{\"steps\": [" + FSteps + "]" + FExtra + "}"; }
+
+ private:
+  void Step(const std::string& What) {
+    FSteps += (FSteps.empty() ? "\n    {" : ",\n    {") + What + ", \"title\": \"" +
+              FForm->Caption() + "\"}";
+  }
+
+  TForm* FForm;
+  std::string FSteps;
+  std::string FExtra;
+};
+
+std::string Missionaries(const std::string& Folder) {
+  Application.InitializeHeadless();
+  Application.CreateForm(Form1);
+  Application.Activate(Form1);
+  Form1->ClientImage()->SaveToFile(Folder + "/misionari.bmp");
+  TLine Solution(Form1);
+  auto Crossings = ShortestCrossings(
+      [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
+  for (const TCrossingLoad& Load : Crossings.value()) {
+    bool Left = dynamic_cast<TMisionariBreh*>(Hra->DajLavyBreh())->DajLodku() != nullptr;
+    TImage* Missionaries[] = {Left ? Form1->M1L : Form1->M1R, Left ? Form1->M2L : Form1->M2R,
+                              Left ? Form1->M3L : Form1->M3R};
+    TImage* Cannibals[] = {Left ? Form1->L1L : Form1->L1R, Left ? Form1->L2L : Form1->L2R,
+                           Left ? Form1->L3L : Form1->L3R};
+    int WantM = Load.Missionaries, WantL = Load.Cannibals;
+    for (TImage* Hotspot : Missionaries) {
+      if (WantM > 0 && Hotspot->Visible()) {
+        --WantM;
+        Solution.Click(Hotspot);
+      }
+    }
+    for (TImage* Hotspot : Cannibals) {
+      if (WantL > 0 && Hotspot->Visible()) {
+        --WantL;
+        Solution.Click(Hotspot);
+      }
+    }
+    Solution.Click(Left ? Form1->KotvaL : Form1->KotvaR);
+  }
+  // The same by the number keys, Shift with them for cannibals, and Space to sail.
+  TLine Keys(Form1);
+  Keys.Click(Form1->ZnovuImage);
+  for (const TCrossingLoad& Load : Crossings.value()) {
+    bool Left = dynamic_cast<TMisionariBreh*>(Hra->DajLavyBreh())->DajLodku() != nullptr;
+    for (int Kind = 0; Kind < 2; ++Kind) {
+      int Wanted = Kind == 0 ? Load.Missionaries : Load.Cannibals;
+      for (int K = 0; K < 3 && Wanted > 0; ++K) {
+        TImage* Hotspot = FigureHotspots(Left)[Kind * 3 + K];
+        if (Hotspot->Visible()) {
+          --Wanted;
+          const char Digit = static_cast<char>('1' + K);
+          Keys.Key(Kind == 0 ? std::string(1, Digit) : std::string(1, "!@#"[K]),
+                   std::string("Digit") + Digit, {TKey::Character, U'1' + K, Kind == 1, false});
+        }
+      }
+    }
+    Keys.Key(" ", "Space", {TKey::Space});
+  }
+  // Two missionaries sail away from three cannibals.
+  TLine Losing(Form1);
+  Losing.Click(Form1->ZnovuImage);
+  Losing.Click(Form1->M1L);
+  Losing.Click(Form1->M2L);
+  Losing.Click(Form1->KotvaL);
+  return "{\"solution\": " + Solution.Json() + ",\n  \"keys\": " + Keys.Json() +
+         ",\n  \"outnumbered\": " + Losing.Json() + "}";
+}
+
+std::string WolfGoatCabbage(const std::string& Folder) {
+  Application.InitializeHeadless();
+  Application.CreateForm(Form2);
+  Application.Activate(Form2);
+  Form2->ClientImage()->SaveToFile(Folder + "/vlk-koza-kapusta.bmp");
+  using F = TForm2;
+  struct TKrok {
+    TImage* F::*Naklad;  // the piece to load, if any
+    TImage* F::*Plav;    // the boat or anchor to sail with
+  };
+  const std::vector<TKrok> Riesenie = {
+      {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
+      {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
+      {&F::KozaR, &F::KotvaR},
+  };
+  auto Play = [](const std::vector<TKrok>& Kroky) {
+    TLine Line(Form2);
+    Line.Click(Form2->ZnovuImage);
+    for (const TKrok& Krok : Kroky) {
+      if (Krok.Naklad != nullptr) {
+        Line.Click(Form2->*Krok.Naklad);
+      }
+      Line.Click(Form2->*Krok.Plav);
+      Line.Wait(1500);
+    }
+    Line.Message();
+    return Line.Json();
+  };
+  // The solution by Tab and Enter alone.
+  TLine Keys(Form2);
+  Keys.Click(Form2->ZnovuImage);
+  for (const TKrok& Krok : Riesenie) {
+    if (Krok.Naklad != nullptr) {
+      Keys.Choose(Form2->*Krok.Naklad);
+    }
+    Keys.Choose(Form2->*Krok.Plav);
+    Keys.Wait(1500);
+  }
+  Keys.Message();
+  return "{\"solution\": " + Play(Riesenie) + ",\n  \"keys\": " + Keys.Json() +
+         ",\n  \"goat-eats-cabbage\": " + Play({{&F::VlkR, &F::LodkaR}}) +
+         ",\n  \"wolf-eats-goat\": " + Play({{&F::KapustaR, &F::LodkaR}}) + "}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: web_plan FOLDER\n";
+    return 2;
+  }
+  try {
+    const std::string Folder = argv[1];
+    std::filesystem::create_directories(Folder);
+    const std::string Json = "{\"misionari\": " + Missionaries(Folder) +
+                             ",\n\"vlk-koza-kapusta\": " + WolfGoatCabbage(Folder) + "}\n";
+    Application.InitializeHeadless();
+    std::ofstream(Folder + "/plan.json") << Json;
+  } catch (const std::exception& Error) {
+    std::cerr << "web_plan: " << Error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

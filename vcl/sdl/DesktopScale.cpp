@@ -1,0 +1,80 @@
+#include "DesktopScale.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "Pixels.h"
+
+namespace {
+
+// A whole number of at least 1 that Text holds entirely, if it does.
+std::optional<int> WholeFactor(std::string_view Text) {
+  int Value = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (Error != std::errc() || End != Text.data() + Text.size() || Value < 1) {
+    return std::nullopt;
+  }
+  return Value;
+}
+
+// The value of the resource Name in the X resources' text, one "name:\tvalue" a line.
+std::optional<std::string_view> Resource(std::string_view Resources, std::string_view Name) {
+  while (!Resources.empty()) {
+    const std::size_t End = std::min(Resources.find('\n'), Resources.size());
+    std::string_view Line = Resources.substr(0, End);
+    Resources.remove_prefix(std::min(End + 1, Resources.size()));
+    if (Line.substr(0, Name.size()) != Name || Line.substr(Name.size(), 1) != ":") {
+      continue;
+    }
+    Line.remove_prefix(Name.size() + 1);
+    while (!Line.empty() && (Line.front() == ' ' || Line.front() == '\t')) {
+      Line.remove_prefix(1);
+    }
+    return Line;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XResources) {
+  if (GdkScale != nullptr) {
+    if (auto Factor = WholeFactor(GdkScale)) {
+      return *Factor;
+    }
+  }
+  if (XResources) {
+    if (auto Dpi = Resource(*XResources, "Xft.dpi")) {
+      // Xft.dpi may carry a fraction ("144.0"): only the whole dots count.
+      const std::string_view Whole = Dpi->substr(0, Dpi->find('.'));
+      if (auto Dots = WholeFactor(Whole)) {
+        return std::max(1, *Dots / 96);
+      }
+    }
+  }
+  return 1;
+}
+
+int DesktopScale(SDL_Window* Shown, int Width, int Height) {
+  std::optional<std::string> XResources;
+  SDL_SysWMinfo Info;
+  SDL_VERSION(&Info.version);
+  if (SDL_GetWindowWMInfo(Shown, &Info) == SDL_TRUE && Info.subsystem == SDL_SYSWM_X11) {
+    if (const char* Text = XResourceManagerString(Info.info.x11.display)) {
+      XResources = Text;
+    }
+  }
+  const int Wanted = ScaleFromSettings(std::getenv("GDK_SCALE"), XResources);
+  SDL_Rect Area;
+  const int DisplayIndex = SDL_GetWindowDisplayIndex(Shown);
+  if (Wanted == 1 || DisplayIndex < 0 || SDL_GetDisplayUsableBounds(DisplayIndex, &Area) != 0) {
+    // Without the work area's size, the window keeps the program's own size.
+    return 1;
+  }
+  return FittingScale(Wanted, Width, Height, Area.w, Area.h);
+}
