@@ -37,9 +37,9 @@ int main() {
   const DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   RECT Outer{0, 0, 634, 448};
   AdjustWindowRectEx(&Outer, Style, FALSE, 0);
-  HWND Window = CreateWindowExW(0, L"BareWindow", L"bare", Style, 0, 0, Outer.right - Outer.left,
-                                Outer.bottom - Outer.top, nullptr, nullptr, Class.hInstance,
-                                nullptr);
+  HWND Window =
+      CreateWindowExW(0, L"BareWindow", L"bare", Style, 0, 0, Outer.right - Outer.left,
+                      Outer.bottom - Outer.top, nullptr, nullptr, Class.hInstance, nullptr);
   if (Window == nullptr) {
     return 1;
   }

@@ -96,29 +96,23 @@ class TDibFrame {
 
 // The window's icon from the form's picture, its key colour left out through the mask.
 HICON MakeIcon(const TPixels& Picture, std::optional<TPixel> Key) {
-  TDibFrame Colour(Picture.Width(), Picture.Height());
-  TPixels Shown(Picture.Width(), Picture.Height());
-  const int MaskStride = (Picture.Width() + 15) / 16 * 2;  // monochrome rows are word-aligned
-  std::vector<std::uint8_t> Mask(static_cast<std::size_t>(MaskStride) * Picture.Height(), 0);
-  for (int Y = 0; Y < Picture.Height(); ++Y) {
-    for (int X = 0; X < Picture.Width(); ++X) {
+  const int Width = Picture.Width();
+  const int Height = Picture.Height();
+  const int MaskStride = (Width + 15) / 16 * 2;  // monochrome rows are word-aligned
+  std::vector<std::uint8_t> Mask(static_cast<std::size_t>(MaskStride) * Height, 0);
+  std::vector<TPixel> Colour(static_cast<std::size_t>(Width) * Height, 0);
+  for (int Y = 0; Y < Height; ++Y) {
+    for (int X = 0; X < Width; ++X) {
       const TPixel Pixel = Picture.At(X, Y) & kColourBits;
       if (Key && Pixel == (*Key & kColourBits)) {
         Mask[static_cast<std::size_t>(Y) * MaskStride + X / 8] |= 0x80 >> (X % 8);
       } else {
-        Shown.Row(Y)[X] = Pixel;
+        Colour[static_cast<std::size_t>(Y) * Width + X] = Pixel;
       }
     }
   }
-  Colour.Copy(Shown, Shown.Bounds());
-  HBITMAP MaskBitmap = CreateBitmap(Picture.Width(), Picture.Height(), 1, 1, Mask.data());
-  ICONINFO Info{};
-  Info.fIcon = TRUE;
-  Info.hbmMask = MaskBitmap;
-  Info.hbmColor = static_cast<HBITMAP>(GetCurrentObject(Colour.DC(), OBJ_BITMAP));
-  HICON Icon = CreateIconIndirect(&Info);
-  DeleteObject(MaskBitmap);
-  return Icon;
+  return CreateIcon(GetModuleHandleW(nullptr), Width, Height, 1, 32, Mask.data(),
+                    reinterpret_cast<const BYTE*>(Colour.data()));
 }
 
 class TWin32Window : public TPlatformWindow {
@@ -136,11 +130,19 @@ class TWin32Window : public TPlatformWindow {
       // A single border with only the system menu: caption, menu and close box, no resizing.
       FStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     }
+    // Made at its size on the monitor where it opens, at the system's scale, so that it is
+    // sized once; should Windows put it on a monitor of another scale, it is sized again.
+    const UINT Dpi = GetDpiForSystem();
+    FScale = ScaleOn(MonitorFromPoint({Spec.Left, Spec.Top}, MONITOR_DEFAULTTOPRIMARY), Dpi);
+    const SIZE Outer = OuterSize(FScale, Dpi);
     FWindow =
         CreateWindowExW(0, kWindowClass, Widen(Spec.Title).c_str(), FStyle, Spec.Left, Spec.Top,
-                        FWidth, FHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                        Outer.cx, Outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (FWindow == nullptr) {
       throw Exception("Cannot create the window (error " + std::to_string(GetLastError()) + ")");
+    }
+    if (GetDpiForWindow(FWindow) != Dpi) {
+      Fit(GetDpiForWindow(FWindow));
     }
     if (Spec.Icon != nullptr && !Spec.Icon->Empty()) {
       FIcon = MakeIcon(*Spec.Icon, Spec.IconKey);
@@ -149,7 +151,6 @@ class TWin32Window : public TPlatformWindow {
         SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon));
       }
     }
-    Fit(GetDpiForWindow(FWindow));
   }
 
   ~TWin32Window() override {
@@ -259,17 +260,22 @@ class TWin32Window : public TPlatformWindow {
     return {Outer.right - Outer.left, Outer.bottom - Outer.top};
   }
 
-  // Takes the whole scale of the monitor's Dpi, or the largest that fits its work area with the
-  // window's frame, and sizes the window so that its client area is exactly the frame at that
-  // scale.
-  void Fit(UINT Dpi) {
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTONEAREST), &Monitor);
+  // The whole scale of Dpi, or the largest at which the window with its frame fits the work
+  // area of Monitor.
+  int ScaleOn(HMONITOR Monitor, UINT Dpi) const {
+    MONITORINFO Info{};
+    Info.cbSize = sizeof Info;
+    GetMonitorInfoW(Monitor, &Info);
     const SIZE Frame = OuterSize(1, Dpi);  // the borders and caption are as wide at any scale
-    FScale = FittingScale(static_cast<int>(Dpi) / kDefaultDpi, FWidth, FHeight,
-                          Monitor.rcWork.right - Monitor.rcWork.left - (Frame.cx - FWidth),
-                          Monitor.rcWork.bottom - Monitor.rcWork.top - (Frame.cy - FHeight));
+    return FittingScale(static_cast<int>(Dpi) / kDefaultDpi, FWidth, FHeight,
+                        Info.rcWork.right - Info.rcWork.left - (Frame.cx - FWidth),
+                        Info.rcWork.bottom - Info.rcWork.top - (Frame.cy - FHeight));
+  }
+
+  // Sizes the window so that its client area is exactly the frame at the scale that Dpi and
+  // its monitor allow.
+  void Fit(UINT Dpi) {
+    FScale = ScaleOn(MonitorFromWindow(FWindow, MONITOR_DEFAULTTONEAREST), Dpi);
     const SIZE Outer = OuterSize(FScale, Dpi);
     SetWindowPos(FWindow, nullptr, 0, 0, Outer.cx, Outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
