@@ -190,16 +190,8 @@ TEST_F(KeyboardTest, TheShortestSolutionPlayedByKeysAloneWins) {
       [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
   ASSERT_TRUE(Crossings);
   for (const TCrossingLoad& Load : *Crossings) {
-    const bool Left = Lavy()->DajLodku() != nullptr;
-    const auto Hotspots = FigureHotspots(Left);
-    for (int Kind = 0; Kind < 2; ++Kind) {
-      int Wanted = Kind == 0 ? Load.Missionaries : Load.Cannibals;
-      for (int K = 0; K < 3 && Wanted > 0; ++K) {
-        if (Hotspots[Kind * 3 + K]->Visible()) {
-          Press(Char(static_cast<char>('1' + K), Kind == 1));
-          --Wanted;
-        }
-      }
+    for (TImage* Hotspot : BoardingHotspots(Load)) {
+      Press(BoardingKey(Hotspot));
     }
     Press(Key(TKey::Space));
     ASSERT_EQ(InvariantFault(), "");

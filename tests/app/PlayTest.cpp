@@ -16,21 +16,16 @@ constexpr const char* kWon = "!!! ÚSPEŠNÝ PREVOZ !!!";
 
 class PlayTest : public WindowTest {
  protected:
-  bool BoatLeft() const { return Lavy()->DajLodku() != nullptr; }
+  bool BoatLeft() const { return BoatIsLeft(); }
 
   // Boards the lowest standing members from the boat's bank and sails.
   void Cross(const TCrossingLoad& Load) {
-    bool Left = BoatLeft();
-    auto Hotspots = FigureHotspots(Left);
-    for (int Kind = 0; Kind < 2; ++Kind) {
-      int Wanted = Kind == 0 ? Load.Missionaries : Load.Cannibals;
-      for (int K = 0; K < 3 && Wanted > 0; ++K) {
-        if (Hotspots[Kind * 3 + K]->Visible()) {
-          Click(Hotspots[Kind * 3 + K]);
-          --Wanted;
-        }
-      }
-      ASSERT_EQ(Wanted, 0) << "too few figures to board";
+    const bool Left = BoatLeft();
+    const std::vector<TImage*> Boarding = BoardingHotspots(Load);
+    ASSERT_EQ(static_cast<int>(Boarding.size()), Load.Missionaries + Load.Cannibals)
+        << "too few figures to board";
+    for (TImage* Hotspot : Boarding) {
+      Click(Hotspot);
     }
     Click(Left ? Form1->KotvaL : Form1->KotvaR);
   }

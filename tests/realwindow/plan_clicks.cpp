@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Clicks.h"
+#include "Hotspots.h"
 #include "Solver.h"
 #include "Unit1.h"
 
@@ -30,26 +31,10 @@ bool PlaySolution() {
     return false;
   }
   for (const TCrossingLoad& Load : *Solution) {
-    bool Left = dynamic_cast<TMisionariBreh*>(Hra->DajLavyBreh())->DajLodku() != nullptr;
-    TImage* Missionaries[] = {Left ? Form1->M1L : Form1->M1R, Left ? Form1->M2L : Form1->M2R,
-                              Left ? Form1->M3L : Form1->M3R};
-    TImage* Cannibals[] = {Left ? Form1->L1L : Form1->L1R, Left ? Form1->L2L : Form1->L2R,
-                           Left ? Form1->L3L : Form1->L3R};
-    int WantM = Load.Missionaries, WantL = Load.Cannibals;
-    for (TImage* Hotspot : Missionaries) {
-      if (WantM > 0 && Hotspot->Visible()) {
-        --WantM;
-        if (!Click(Hotspot)) {
-          return false;
-        }
-      }
-    }
-    for (TImage* Hotspot : Cannibals) {
-      if (WantL > 0 && Hotspot->Visible()) {
-        --WantL;
-        if (!Click(Hotspot)) {
-          return false;
-        }
+    const bool Left = BoatIsLeft();
+    for (TImage* Hotspot : BoardingHotspots(Load)) {
+      if (!Click(Hotspot)) {
+        return false;
       }
     }
     if (!Click(Left ? Form1->KotvaL : Form1->KotvaR)) {

@@ -94,23 +94,9 @@ std::string Missionaries(const std::string& Folder) {
   auto Crossings = ShortestCrossings(
       [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
   for (const TCrossingLoad& Load : Crossings.value()) {
-    bool Left = dynamic_cast<TMisionariBreh*>(Hra->DajLavyBreh())->DajLodku() != nullptr;
-    TImage* Missionaries[] = {Left ? Form1->M1L : Form1->M1R, Left ? Form1->M2L : Form1->M2R,
-                              Left ? Form1->M3L : Form1->M3R};
-    TImage* Cannibals[] = {Left ? Form1->L1L : Form1->L1R, Left ? Form1->L2L : Form1->L2R,
-                           Left ? Form1->L3L : Form1->L3R};
-    int WantM = Load.Missionaries, WantL = Load.Cannibals;
-    for (TImage* Hotspot : Missionaries) {
-      if (WantM > 0 && Hotspot->Visible()) {
-        --WantM;
-        Solution.Click(Hotspot);
-      }
-    }
-    for (TImage* Hotspot : Cannibals) {
-      if (WantL > 0 && Hotspot->Visible()) {
-        --WantL;
-        Solution.Click(Hotspot);
-      }
+    const bool Left = BoatIsLeft();
+    for (TImage* Hotspot : BoardingHotspots(Load)) {
+      Solution.Click(Hotspot);
     }
     Solution.Click(Left ? Form1->KotvaL : Form1->KotvaR);
   }
@@ -118,18 +104,12 @@ std::string Missionaries(const std::string& Folder) {
   TLine Keys(Form1);
   Keys.Click(Form1->ZnovuImage);
   for (const TCrossingLoad& Load : Crossings.value()) {
-    bool Left = dynamic_cast<TMisionariBreh*>(Hra->DajLavyBreh())->DajLodku() != nullptr;
-    for (int Kind = 0; Kind < 2; ++Kind) {
-      int Wanted = Kind == 0 ? Load.Missionaries : Load.Cannibals;
-      for (int K = 0; K < 3 && Wanted > 0; ++K) {
-        TImage* Hotspot = FigureHotspots(Left)[Kind * 3 + K];
-        if (Hotspot->Visible()) {
-          --Wanted;
-          const char Digit = static_cast<char>('1' + K);
-          Keys.Key(Kind == 0 ? std::string(1, Digit) : std::string(1, "!@#"[K]),
-                   std::string("Digit") + Digit, {TKey::Character, U'1' + K, Kind == 1, false});
-        }
-      }
+    for (TImage* Hotspot : BoardingHotspots(Load)) {
+      // As a US keyboard names the digits' keys, with Shift and without.
+      const TKeyStroke Stroke = BoardingKey(Hotspot);
+      const char Digit = static_cast<char>(Stroke.Character);
+      Keys.Key(std::string(1, Stroke.Shift ? "!@#"[Digit - '1'] : Digit),
+               std::string("Digit") + Digit, Stroke);
     }
     Keys.Key(" ", "Space", {TKey::Space});
   }
