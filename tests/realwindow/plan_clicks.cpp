@@ -3,8 +3,10 @@
 //   plan_clicks first-board FILE.bmp   the first board's client area
 //   plan_clicks solution               the client points that play a shortest solution, one
 //                                      "x y" a line, then the title the game ends with
+//   plan_clicks losing                 the same for a crossing that loses the game
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Solver.h"
 #include "Unit1.h"
@@ -34,13 +36,9 @@ bool Click(TImage* Control) {
   return true;
 }
 
-bool PlaySolution() {
-  auto Solution = ShortestCrossings(
-      [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
-  if (!Solution) {
-    return false;
-  }
-  for (const TCrossingLoad& Load : *Solution) {
+// Plays the crossings with clicks, then writes the title the game shows.
+bool PlayCrossings(const std::vector<TCrossingLoad>& Crossings) {
+  for (const TCrossingLoad& Load : Crossings) {
     bool Left = dynamic_cast<TMisionariBreh*>(Hra->DajLavyBreh())->DajLodku() != nullptr;
     TImage* Missionaries[] = {Left ? Form1->M1L : Form1->M1R, Left ? Form1->M2L : Form1->M2R,
                               Left ? Form1->M3L : Form1->M3R};
@@ -71,6 +69,12 @@ bool PlaySolution() {
   return true;
 }
 
+bool PlaySolution() {
+  auto Solution = ShortestCrossings(
+      [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
+  return Solution && PlayCrossings(*Solution);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,8 +88,12 @@ int main(int argc, char** argv) {
     Done = true;
   } else if (What == "solution") {
     Done = PlaySolution();
+  } else if (What == "losing") {
+    // Two missionaries leave one behind with three cannibals.
+    Done = PlayCrossings({{2, 0}});
   } else {
-    std::cerr << "usage: plan_clicks first-board FILE.bmp | plan_clicks solution\n";
+    std::cerr << "usage: plan_clicks first-board FILE.bmp | plan_clicks solution | plan_clicks "
+                 "losing\n";
   }
   Form1->Close();
   Application.InitializeHeadless();
