@@ -6,9 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
           fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev libxtst-dev
-             libxdamage-dev
-             clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
+             libxtst-dev libxdamage-dev clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
 fi
 
 missing=()
