@@ -17,7 +17,7 @@ namespace {
 // An SDL window with a software surface.
 class TSdlWindow : public TPlatformWindow {
  public:
-  explicit TSdlWindow(const TWindowSpec& Spec) {
+  explicit TSdlWindow(const TWindowSpec& Spec) : FTitle(Spec.Title) {
     Uint32 Flags = SDL_WINDOW_HIDDEN;
     if (Spec.Resizable) {
       Flags |= SDL_WINDOW_RESIZABLE;
@@ -42,7 +42,7 @@ class TSdlWindow : public TPlatformWindow {
       SDL_DestroyWindow(FWindow);
       throw Exception("Cannot draw into the window: " + Reason);
     }
-    SetCompoundTitle(FWindow, Spec.Title);
+    SetCompoundTitle(FWindow, FTitle);
     if (Spec.Icon != nullptr) {
       SetIcon(*Spec.Icon, Spec.IconKey);
     }
@@ -55,6 +55,12 @@ class TSdlWindow : public TPlatformWindow {
   SDL_Window* Handle() const { return FWindow; }
 
   void SetTitle(const std::string& Title) override {
+    // Programs set their title after each move; the same title again would only cost the
+    // display's time.
+    if (Title == FTitle) {
+      return;
+    }
+    FTitle = Title;
     SDL_SetWindowTitle(FWindow, Title.c_str());
     SetCompoundTitle(FWindow, Title);
   }
@@ -106,6 +112,7 @@ class TSdlWindow : public TPlatformWindow {
   }
 
   SDL_Window* FWindow;
+  std::string FTitle;  // as last given to the window
 };
 
 // An environment variable set for the lifetime of the object, then put back as it was, so that
