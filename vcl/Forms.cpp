@@ -66,6 +66,11 @@ void TForm::Show() {
   Expose();
 }
 
+void TForm::Invalidate(const TRect& Part) {
+  FDirty = true;
+  FInvalid.Add(Intersection(Part, {0, 0, FClientWidth, FClientHeight}));
+}
+
 void TForm::Expose() {
   FExposed = true;
   Invalidate();
@@ -93,28 +98,45 @@ void TForm::Close() {
   }
 }
 
-void TForm::Compose(TPixels& Target) {
-  FillPixels(Target, Target.Bounds(), 0, 0, Target.Width(), Target.Height(), PixelOf(FColor));
+void TForm::Compose(TPixels& Target, const TRect& Clip) const {
+  const TRect Part = Intersection(Clip, Target.Bounds());
+  FillPixels(Target, Part, Part.X, Part.Y, Part.Width, Part.Height, PixelOf(FColor));
   for (int I = 0; I < ComponentCount(); ++I) {
     if (auto* Control = dynamic_cast<TControl*>(Components(I)); Control && Control->Visible()) {
-      Control->PaintTo(Target);
+      Control->PaintTo(Target, Part);
     }
   }
-  FDirty = false;
 }
 
 void TForm::Present() {
   if (!FWindow) {
     return;
   }
-  if (FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
-    FComposed = TPixels(FClientWidth, FClientHeight);
+  FDirty = false;
+  if (FExposed || FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
+    if (FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
+      FComposed = TPixels(FClientWidth, FClientHeight);
+    }
+    Compose(FComposed);
+    FShown = FComposed;
+    FExposed = false;
+    FInvalid.Clear();
+    FWindow->Present(FShown, std::vector<TRect>{FShown.Bounds()});
+    return;
   }
-  Compose(FComposed);
-  std::vector<TRect> Changed =
-      FExposed ? std::vector<TRect>{FComposed.Bounds()} : ChangedRects(FShown, FComposed);
-  std::swap(FShown, FComposed);
-  FExposed = false;
+  // Only the invalidated parts can differ from what the window shows; of those, only what
+  // really changed goes to the window.
+  std::vector<TRect> Changed;
+  for (const TRect& Part : FInvalid.Rects()) {
+    Compose(FComposed, Part);
+  }
+  for (const TRect& Part : FInvalid.Rects()) {
+    for (const TRect& Band : ChangedRects(FShown, FComposed, Part, 8)) {
+      DrawPixels(FComposed, FShown, Band, 0, 0, std::nullopt);
+      Changed.push_back(Band);
+    }
+  }
+  FInvalid.Clear();
   if (!Changed.empty()) {
     FWindow->Present(FShown, Changed);
   }
@@ -148,9 +170,7 @@ void TForm::MouseUp(int X, int Y) {
 std::unique_ptr<TBitmap> TForm::ClientImage() {
   auto Image = std::make_unique<TBitmap>();
   Image->SetSize(FClientWidth, FClientHeight);
-  bool WasDirty = FDirty;
   Compose(Image->Pixels());
-  FDirty = WasDirty;  // the window, if any, still has to be brought up to date
   return Image;
 }
 

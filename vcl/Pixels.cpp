@@ -109,27 +109,33 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
 }
 
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects) {
+  return ChangedRects(Before, After, After.Bounds(), MaxRects);
+}
+
+std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, const TRect& Within,
+                                int MaxRects) {
   if (Before.Width() != After.Width() || Before.Height() != After.Height()) {
     return After.Empty() ? std::vector<TRect>{} : std::vector<TRect>{After.Bounds()};
   }
+  const TRect Part = Intersection(Within, After.Bounds());
   std::vector<TRect> Bands;
   TRect Band;
-  const auto RowBytes = static_cast<std::size_t>(After.Width()) * sizeof(TPixel);
-  for (int Y = 0; Y < After.Height(); ++Y) {
+  const auto RowBytes = static_cast<std::size_t>(Part.Width) * sizeof(TPixel);
+  for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
     const TPixel* Old = Before.Row(Y);
     const TPixel* New = After.Row(Y);
-    if (std::memcmp(Old, New, RowBytes) == 0) {
+    if (std::memcmp(Old + Part.X, New + Part.X, RowBytes) == 0) {
       if (!Band.Empty()) {
         Bands.push_back(Band);
         Band = {};
       }
       continue;
     }
-    int First = 0;
+    int First = Part.X;
     while (Old[First] == New[First]) {
       ++First;
     }
-    int Last = After.Width() - 1;
+    int Last = Part.X + Part.Width - 1;
     while (Old[Last] == New[Last]) {
       --Last;
     }
@@ -146,4 +152,40 @@ std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int
     return {All};
   }
   return Bands;
+}
+
+namespace {
+
+std::int64_t Area(const TRect& R) {
+  return R.Empty() ? 0 : std::int64_t{R.Width} * R.Height;
+}
+
+}  // namespace
+
+void TRegion::Add(const TRect& Part) {
+  if (Part.Empty()) {
+    return;
+  }
+  TRect Joined = Part;
+  // Each merge may bring the grown rectangle within reach of another one.
+  for (bool Merged = true; Merged;) {
+    Merged = false;
+    for (std::size_t I = 0; I < FRects.size(); ++I) {
+      const TRect Both = Union(FRects[I], Joined);
+      if (Area(Both) <= 2 * (Area(FRects[I]) + Area(Joined))) {
+        Joined = Both;
+        FRects.erase(FRects.begin() + static_cast<std::ptrdiff_t>(I));
+        Merged = true;
+        break;
+      }
+    }
+  }
+  FRects.push_back(Joined);
+  if (FRects.size() > kMaxRects) {
+    TRect All;
+    for (const TRect& Each : FRects) {
+      All = Union(All, Each);
+    }
+    FRects = {All};
+  }
 }
