@@ -45,7 +45,7 @@ void TCanvas::Draw(int X, int Y, const TGraphic* Graphic) {
     return;
   }
   TPixels& Target = FBitmap.FPixels;
-  const TRect Drawn = Intersection({X, Y, Graphic->Width(), Graphic->Height()}, Target.Bounds());
+  const TRect Drawn = Clipped(Target.Bounds(), X, Y, Graphic->Width(), Graphic->Height());
   if (Drawn.Empty()) {
     return;
   }
@@ -96,9 +96,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   FillPixels(Target, All, Left, Bottom - 1, Width, 1, PenColor);
   FillPixels(Target, All, Left, Top, 1, Height, PenColor);
   FillPixels(Target, All, Right - 1, Top, 1, Height, PenColor);
-  FBitmap.Overdrawn(Intersection({static_cast<int>(Left), static_cast<int>(Top),
-                                  static_cast<int>(Width), static_cast<int>(Height)},
-                                 All));
+  FBitmap.Overdrawn(Clipped(All, Left, Top, Width, Height));
 }
 
 void TCanvas::TextOut(int X, int Y, std::string_view Text) {
@@ -111,7 +109,7 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
     FillPixels(Target, Target.Bounds(), X, Y, Mask.Width, Mask.Height, PixelOf(Brush.Color));
   }
   BlendPixels(Target, X, Y, Mask.Width, Mask.Height, Mask.Alpha, PixelOf(Font.Color));
-  FBitmap.Overdrawn(Intersection({X, Y, Mask.Width, Mask.Height}, Target.Bounds()));
+  FBitmap.Overdrawn(Clipped(Target.Bounds(), X, Y, Mask.Width, Mask.Height));
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {

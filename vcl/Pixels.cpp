@@ -6,15 +6,22 @@
 
 #include "SysUtils.h"
 
-TRect Intersection(const TRect& A, const TRect& B) {
-  const int Left = std::max(A.X, B.X);
-  const int Top = std::max(A.Y, B.Y);
-  const int Right = std::min(A.X + A.Width, B.X + B.Width);
-  const int Bottom = std::min(A.Y + A.Height, B.Y + B.Height);
+TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
+              std::int64_t Height) {
+  const std::int64_t Left = std::max<std::int64_t>(X, Clip.X);
+  const std::int64_t Top = std::max<std::int64_t>(Y, Clip.Y);
+  const std::int64_t Right = std::min<std::int64_t>(X + Width, std::int64_t{Clip.X} + Clip.Width);
+  const std::int64_t Bottom =
+      std::min<std::int64_t>(Y + Height, std::int64_t{Clip.Y} + Clip.Height);
   if (Left >= Right || Top >= Bottom) {
     return {};
   }
-  return {Left, Top, Right - Left, Bottom - Top};
+  return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
+          static_cast<int>(Bottom - Top)};
+}
+
+TRect Intersection(const TRect& A, const TRect& B) {
+  return Clipped(B, A.X, A.Y, A.Width, A.Height);
 }
 
 TRect Union(const TRect& A, const TRect& B) {
@@ -40,26 +47,6 @@ TPixels::TPixels(int Width, int Height, TPixel Fill) {
   FHeight = Height;
   FData.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), Fill);
 }
-
-namespace {
-
-// The part of the rectangle (X, Y, Width, Height) inside Clip, in 64 bits so that far-off
-// positions cannot overflow.
-TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
-              std::int64_t Height) {
-  const std::int64_t Left = std::max<std::int64_t>(X, Clip.X);
-  const std::int64_t Top = std::max<std::int64_t>(Y, Clip.Y);
-  const std::int64_t Right = std::min<std::int64_t>(X + Width, std::int64_t{Clip.X} + Clip.Width);
-  const std::int64_t Bottom =
-      std::min<std::int64_t>(Y + Height, std::int64_t{Clip.Y} + Clip.Height);
-  if (Left >= Right || Top >= Bottom) {
-    return {};
-  }
-  return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
-          static_cast<int>(Bottom - Top)};
-}
-
-}  // namespace
 
 void FillPixels(TPixels& Target, const TRect& Clip, std::int64_t X, std::int64_t Y,
                 std::int64_t Width, std::int64_t Height, TPixel Value) {

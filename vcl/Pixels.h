@@ -20,6 +20,10 @@ struct TRect {
 
 // The part of A inside B; empty when they do not meet.
 TRect Intersection(const TRect& A, const TRect& B);
+// The part of the rectangle (X, Y, Width, Height) inside Clip, worked out in 64 bits so that
+// far-off positions cannot overflow.
+TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
+              std::int64_t Height);
 // The smallest rectangle holding both; an empty one adds nothing.
 TRect Union(const TRect& A, const TRect& B);
 
