@@ -1,5 +1,6 @@
 // The floor the game's window is measured against: a bare SDL window of the same size with a
-// software surface, filled once, that waits for events until it is closed.
+// software surface, filled once, that waits for events until it is closed. Each click fills
+// and updates its whole surface again, in the other of two colours.
 #include <SDL.h>
 
 int main() {
@@ -15,9 +16,17 @@ int main() {
   SDL_FillRect(Surface, nullptr, SDL_MapRGB(Surface->format, 90, 160, 220));
   SDL_UpdateWindowSurface(Window);
   SDL_Event Event;
+  bool Other = false;
   while (SDL_WaitEvent(&Event) != 0) {
     if (Event.type == SDL_QUIT) {
       break;
+    }
+    if (Event.type == SDL_MOUSEBUTTONUP && Event.button.button == SDL_BUTTON_LEFT) {
+      Other = !Other;
+      SDL_FillRect(Surface, nullptr,
+                   Other ? SDL_MapRGB(Surface->format, 220, 160, 90)
+                         : SDL_MapRGB(Surface->format, 90, 160, 220));
+      SDL_UpdateWindowSurface(Window);
     }
     if (Event.type == SDL_WINDOWEVENT && Event.window.event == SDL_WINDOWEVENT_EXPOSED) {
       SDL_UpdateWindowSurface(Window);

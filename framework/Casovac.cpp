@@ -1,5 +1,7 @@
 #include "Casovac.h"
 
+#include <exception>
+
 #include "Forms.h"
 
 namespace {
@@ -66,11 +68,20 @@ bool TCasovac::JeObsluhaTimera() const {
 
 void TCasovac::Tik(TObject*) {
   FTimer->SetEnabled(false);
-  Krok();
+  // A step that fails still counts: the process goes on to its end, and the error reaches the
+  // timer's caller, which shows it, once the timer is in the state the process needs.
+  std::exception_ptr Chyba;
+  try {
+    Krok();
+  } catch (...) {
+    Chyba = std::current_exception();
+  }
   if (Pokracovat()) {
     FTimer->SetEnabled(true);
-    return;
+  } else {
+    Dokonci();
   }
-  FTimer->SetEnabled(false);
-  Dokonci();
+  if (Chyba) {
+    std::rethrow_exception(Chyba);
+  }
 }

@@ -48,8 +48,9 @@ class TCasovac : public TObject {
   void NastavInterval(std::int32_t Ms);
   // True while the timer is on and drives this stepper.
   bool Bezi() const;
-  // One step with the timer off, then the timer on again or, after the last step, Dokonci.
-  // Dokonci may free the stepper, so nothing here follows it.
+  // One step with the timer off, then the timer on again or, after the last step, Dokonci. A
+  // step that raises is passed on after that, so the process still runs to its end. Dokonci
+  // may free the stepper, so nothing here touches it afterwards.
   void Tik(TObject* Sender);
 
  protected:

@@ -63,9 +63,12 @@ void TVKKCasovac::Krok() {
     FVysledok = As<TVKKBreh>(Lodka->DajOdkial())->Zozer();
   }
   Scena->Nakresli();
-  NapisZozratie();
+  Zapis([this] { NapisZozratie(); });
   ++FKrok;
   Scena->OznamPrevoz();
+  if (std::exception_ptr Chyba = VezmiChybu()) {
+    std::rethrow_exception(Chyba);
+  }
 }
 
 void TVKKCasovac::Dokonci() {
@@ -75,14 +78,30 @@ void TVKKCasovac::Dokonci() {
   As<TVKKBreh>(Kam)->Vylod();
   Scena->Nakresli();
   if (As<TVKKBreh>(Scena->DajLavyBreh())->Kompletny()) {
-    NapisSpravu(Scena, kUspech);
+    Zapis([Scena] { NapisSpravu(Scena, kUspech); });
     Scena->NastavKoniec(true);
   }
   if (FVysledok < 0) {
-    NapisZozratie();
+    Zapis([this] { NapisZozratie(); });
     Scena->NastavKoniec(true);
   }
+  std::exception_ptr Chyba = VezmiChybu();  // this stepper is freed next
   Scena->DokonciPrevoz(this);
+  if (Chyba) {
+    std::rethrow_exception(Chyba);
+  }
+}
+
+template <class F>
+void TVKKCasovac::Zapis(F&& Pisanie) {
+  try {
+    Pisanie();
+  } catch (const std::exception&) {
+    if (!FChybaBola) {
+      FChybaBola = true;
+      FChyba = std::current_exception();
+    }
+  }
 }
 
 void TVKKCasovac::NapisZozratie() {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <utility>
 
 #include "Casovac.h"
 #include "Platno.h"
@@ -37,4 +39,14 @@ class TVKKCasovac : public TCasovac {
  private:
   // Writes the eating message that FVysledok names, if any.
   void NapisZozratie();
+  // Runs Pisanie, which writes onto the board, keeping its error instead of raising it, so
+  // that the step or the end still completes and the outcome is decided. Only the crossing's
+  // first such error is kept: a message that cannot be written fails the same way each step.
+  template <class F>
+  void Zapis(F&& Pisanie);
+  // Takes the kept error, if any, for raising.
+  std::exception_ptr VezmiChybu() { return std::exchange(FChyba, nullptr); }
+
+  std::exception_ptr FChyba;
+  bool FChybaBola = false;
 };

@@ -3,33 +3,41 @@
 TControl::TControl(TComponent* Owner)
     : TComponent(Owner), FHost(dynamic_cast<TControlHost*>(Owner)) {}
 
-void TControl::Invalidate() {
-  if (FHost != nullptr) {
-    FHost->Invalidate();
+void TControl::Invalidate(const TRect& Part) {
+  if (FHost != nullptr && FVisible) {
+    FHost->Invalidate(Intersection(Part, BoundsRect()));
   }
 }
 
+// Each change of place, size or visibility shows what lay under the control before and the
+// control where it is now.
 void TControl::SetLeft(int Value) {
+  Invalidate();
   FLeft = Value;
   Invalidate();
 }
 
 void TControl::SetTop(int Value) {
+  Invalidate();
   FTop = Value;
   Invalidate();
 }
 
 void TControl::SetWidth(int Value) {
+  Invalidate();
   FWidth = Value;
   Invalidate();
 }
 
 void TControl::SetHeight(int Value) {
+  Invalidate();
   FHeight = Value;
   Invalidate();
 }
 
 void TControl::SetVisible(bool Value) {
+  if (FHost != nullptr && Value != FVisible) {
+    FHost->Invalidate(BoundsRect());
+  }
   FVisible = Value;
-  Invalidate();
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "Classes.h"
+#include "Pixels.h"
 
-class TPixels;
-
-// What a control tells its form: that the window must be composed again.
+// What a control tells its form: that a part of the window, in client coordinates, must be
+// composed again.
 class TControlHost {
  public:
-  virtual void Invalidate() = 0;
+  virtual void Invalidate(const TRect& Part) = 0;
 
  protected:
   ~TControlHost() = default;
@@ -35,13 +35,18 @@ class TControl : public TComponent {
     return X >= FLeft && Y >= FTop && X - FLeft < FWidth && Y - FTop < FHeight;
   }
 
-  // Draws the control onto its form's composed surface, clipped to the control.
-  virtual void PaintTo(TPixels& Target) const = 0;
+  TRect BoundsRect() const { return {FLeft, FTop, FWidth, FHeight}; }
+
+  // Draws the control onto its form's composed surface, inside Clip and the control.
+  virtual void PaintTo(TPixels& Target, const TRect& Clip) const = 0;
 
   TNotifyEvent OnClick;
 
  protected:
-  void Invalidate();
+  // The control's pixels must be composed again: all of them, or those of Part (in client
+  // coordinates).
+  void Invalidate() { Invalidate(BoundsRect()); }
+  void Invalidate(const TRect& Part);
 
  private:
   TControlHost* FHost;

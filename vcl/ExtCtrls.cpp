@@ -7,14 +7,14 @@
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> Graphic) {
   FGraphic = std::move(Graphic);
   if (FGraphic) {
-    FGraphic->OnChange = [this] {
+    FGraphic->OnChange = [this](const TRect& Part) {
       if (OnChange) {
-        OnChange();
+        OnChange(Part);
       }
     };
   }
   if (OnChange) {
-    OnChange();
+    OnChange(std::nullopt);
   }
 }
 
@@ -25,7 +25,7 @@ void TPicture::LoadFromResourceName(THandle Instance, std::string_view Name) {
 }
 
 TImage::TImage(TComponent* Owner) : TControl(Owner) {
-  FPicture.OnChange = [this] { PictureChanged(); };
+  FPicture.OnChange = [this](std::optional<TRect> Part) { PictureChanged(Part); };
 }
 
 void TImage::SetAutoSize(bool Value) {
@@ -41,7 +41,7 @@ void TImage::SetTransparent(bool Value) {
   Invalidate();
 }
 
-void TImage::PictureChanged() {
+void TImage::PictureChanged(std::optional<TRect> Part) {
   TGraphic* Graphic = FPicture.Graphic();
   if (Graphic != nullptr && FAutoSize &&
       (Width() != Graphic->Width() || Height() != Graphic->Height())) {
@@ -51,7 +51,11 @@ void TImage::PictureChanged() {
   if (Graphic != nullptr && Graphic->Transparent() != FTransparent) {
     Graphic->SetTransparent(FTransparent);  // calls back here once more, with nothing to do
   }
-  Invalidate();
+  if (Part) {
+    Invalidate({Left() + Part->X, Top() + Part->Y, Part->Width, Part->Height});
+  } else {
+    Invalidate();
+  }
 }
 
 TCanvas& TImage::Canvas() {
@@ -67,9 +71,9 @@ TCanvas& TImage::Canvas() {
   return Bitmap->Canvas();
 }
 
-void TImage::PaintTo(TPixels& Target) const {
+void TImage::PaintTo(TPixels& Target, const TRect& Clip) const {
   if (const TGraphic* Graphic = FPicture.Graphic(); Graphic != nullptr) {
-    Graphic->DrawOn(Target, {Left(), Top(), Width(), Height()}, Left(), Top());
+    Graphic->DrawOn(Target, Intersection(Clip, {Left(), Top(), Width(), Height()}), Left(), Top());
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Controls.h"
 #include "Graphics.h"
@@ -14,8 +15,9 @@ class TPicture : public TObject {
   void SetGraphic(std::unique_ptr<TGraphic> Graphic);
   void LoadFromResourceName(THandle Instance, std::string_view Name);
 
-  // Called after the graphic is replaced or changes.
-  std::function<void()> OnChange;
+  // Called after the graphic is replaced, with no part, or after it changes, with the part of
+  // it that changed.
+  std::function<void(std::optional<TRect> Part)> OnChange;
 
  private:
   std::unique_ptr<TGraphic> FGraphic;
@@ -35,10 +37,11 @@ class TImage : public TControl {
   void SetTransparent(bool Value);
   TCanvas& Canvas();
 
-  void PaintTo(TPixels& Target) const override;
+  void PaintTo(TPixels& Target, const TRect& Clip) const override;
 
  private:
-  void PictureChanged();
+  // Part of the picture changed, or all of it.
+  void PictureChanged(std::optional<TRect> Part = std::nullopt);
 
   TPicture FPicture;
   bool FAutoSize = false;

@@ -66,6 +66,11 @@ void TForm::Show() {
   Expose();
 }
 
+void TForm::Invalidate(const TRect& Part) {
+  FDirty = true;
+  FInvalid.Add(Intersection(Part, {0, 0, FClientWidth, FClientHeight}));
+}
+
 void TForm::Expose() {
   FExposed = true;
   Invalidate();
@@ -93,33 +98,48 @@ void TForm::Close() {
   }
 }
 
-void TForm::Compose(TPixels& Target) {
-  FillPixels(Target, Target.Bounds(), 0, 0, Target.Width(), Target.Height(), PixelOf(FColor));
+void TForm::Compose(TPixels& Target, const TRect& Clip) {
+  const TRect Part = Intersection(Clip, Target.Bounds());
+  FillPixels(Target, Part, Part.X, Part.Y, Part.Width, Part.Height, PixelOf(FColor));
   for (int I = 0; I < ComponentCount(); ++I) {
     if (auto* Control = dynamic_cast<TControl*>(Components(I)); Control && Control->Visible()) {
-      Control->PaintTo(Target);
+      Control->PaintTo(Target, Part);
     }
   }
-  PaintFocus(Target);
-  FDirty = false;
+  PaintFocus(Target, Part);
 }
 
-void TForm::PaintFocus(TPixels& Target) {
+namespace {
+
+// The focus outline: dark, light and dark rings just outside the control, clear on any
+// picture.
+constexpr int kFocusRings = 3;
+
+}  // namespace
+
+TRect TForm::FocusOutline() {
   const TControl* Control = Focused();
   if (Control == nullptr) {
+    return {};
+  }
+  return {Control->Left() - kFocusRings, Control->Top() - kFocusRings,
+          Control->Width() + 2 * kFocusRings, Control->Height() + 2 * kFocusRings};
+}
+
+void TForm::PaintFocus(TPixels& Target, const TRect& Clip) {
+  const TRect Outline = FocusOutline();
+  if (Outline.Empty()) {
     return;
   }
-  // Dark, light, dark rings just outside the control: clear on any picture.
-  const TPixel Rings[] = {PixelOf(clBlack), PixelOf(RGB(255, 220, 0)), PixelOf(clBlack)};
-  for (int Ring = 0; Ring < 3; ++Ring) {
-    const int X = Control->Left() - 1 - Ring, Y = Control->Top() - 1 - Ring;
-    const int Width = Control->Width() + 2 * (Ring + 1),
-              Height = Control->Height() + 2 * (Ring + 1);
-    const TRect All = Target.Bounds();
-    FillPixels(Target, All, X, Y, Width, 1, Rings[Ring]);
-    FillPixels(Target, All, X, Y + Height - 1, Width, 1, Rings[Ring]);
-    FillPixels(Target, All, X, Y, 1, Height, Rings[Ring]);
-    FillPixels(Target, All, X + Width - 1, Y, 1, Height, Rings[Ring]);
+  const TPixel Colours[kFocusRings] = {PixelOf(clBlack), PixelOf(RGB(255, 220, 0)),
+                                       PixelOf(clBlack)};
+  for (int Ring = 0; Ring < kFocusRings; ++Ring) {
+    const int X = Outline.X + Ring, Y = Outline.Y + Ring;
+    const int Width = Outline.Width - 2 * Ring, Height = Outline.Height - 2 * Ring;
+    FillPixels(Target, Clip, X, Y, Width, 1, Colours[Ring]);
+    FillPixels(Target, Clip, X, Y + Height - 1, Width, 1, Colours[Ring]);
+    FillPixels(Target, Clip, X, Y, 1, Height, Colours[Ring]);
+    FillPixels(Target, Clip, X + Width - 1, Y, 1, Height, Colours[Ring]);
   }
 }
 
@@ -127,14 +147,38 @@ void TForm::Present() {
   if (!FWindow) {
     return;
   }
-  if (FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
-    FComposed = TPixels(FClientWidth, FClientHeight);
+  FDirty = false;
+  if (FExposed || FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
+    if (FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
+      FComposed = TPixels(FClientWidth, FClientHeight);
+    }
+    Compose(FComposed);
+    FShown = FComposed;
+    FShownOutline = FocusOutline();
+    FExposed = false;
+    FInvalid.Clear();
+    FWindow->Present(FShown, std::vector<TRect>{FShown.Bounds()});
+    return;
   }
-  Compose(FComposed);
-  std::vector<TRect> Changed =
-      FExposed ? std::vector<TRect>{FComposed.Bounds()} : ChangedRects(FShown, FComposed);
-  std::swap(FShown, FComposed);
-  FExposed = false;
+  // The outline goes with the focus, which may have passed on to another control unseen.
+  if (const TRect Outline = FocusOutline(); Outline != FShownOutline) {
+    Invalidate(FShownOutline);
+    Invalidate(Outline);
+    FShownOutline = Outline;
+  }
+  // Only the invalidated parts can differ from what the window shows; of those, only what
+  // really changed goes to the window.
+  std::vector<TRect> Changed;
+  for (const TRect& Part : FInvalid.Rects()) {
+    Compose(FComposed, Part);
+  }
+  for (const TRect& Part : FInvalid.Rects()) {
+    for (const TRect& Band : ChangedRects(FShown, FComposed, Part, 8)) {
+      DrawPixels(FComposed, FShown, Band, 0, 0, std::nullopt);
+      Changed.push_back(Band);
+    }
+  }
+  FInvalid.Clear();
   if (!Changed.empty()) {
     FWindow->Present(FShown, Changed);
   }
@@ -260,9 +304,7 @@ void TForm::MouseUp(int X, int Y) {
 std::unique_ptr<TBitmap> TForm::ClientImage() {
   auto Image = std::make_unique<TBitmap>();
   Image->SetSize(FClientWidth, FClientHeight);
-  bool WasDirty = FDirty;
   Compose(Image->Pixels());
-  FDirty = WasDirty;  // the window, if any, still has to be brought up to date
   return Image;
 }
 

@@ -68,13 +68,17 @@ class TForm : public TComponent, public TControlHost {
   void Close();
   bool Showing() const { return FShowing; }
 
-  void Invalidate() override { FDirty = true; }
+  // The whole client area, or its Part, must be composed again.
+  void Invalidate() { Invalidate({0, 0, FClientWidth, FClientHeight}); }
+  void Invalidate(const TRect& Part) override;
   // The window's pixels on the screen were lost: all of them are to be presented again.
   void Expose();
   bool NeedsComposing() const { return FDirty; }
 
   // Paints the client area: the background colour, then each visible control in order.
-  void Compose(TPixels& Target);
+  void Compose(TPixels& Target) { Compose(Target, Target.Bounds()); }
+  // The same inside Clip only.
+  void Compose(TPixels& Target, const TRect& Clip);
   // The control that a press at client point (X, Y) reaches: the visible one listed last
   // whose rectangle holds the point, or none.
   TControl* ControlAt(int X, int Y) const;
@@ -101,8 +105,8 @@ class TForm : public TComponent, public TControlHost {
   TColor ClientPixel(int X, int Y);
 
   TPlatformWindow* Window() const { return FWindow.get(); }
-  // Composes the client area and puts the rectangles that changed since the last time (all,
-  // after an exposure) into the window.
+  // Composes the parts of the client area that were invalidated and puts the rectangles that
+  // changed since the last time (all, after an exposure) into the window.
   void Present();
 
  protected:
@@ -112,7 +116,9 @@ class TForm : public TComponent, public TControlHost {
  private:
   // The controls with a click handler that a press can reach now, in reading order.
   TFocus::TTargets FocusTargets() const;
-  void PaintFocus(TPixels& Target);
+  // Where the outline of the focused control lies; empty when no control has the focus.
+  TRect FocusOutline();
+  void PaintFocus(TPixels& Target, const TRect& Clip);
 
   std::string FCaption;
   int FLeft = 0;
@@ -125,10 +131,12 @@ class TForm : public TComponent, public TControlHost {
   bool FShowing = false;
   bool FDirty = true;
   bool FExposed = true;
+  TRegion FInvalid;  // what is to be composed again, once the window has been given a frame
   TControl* FPressed = nullptr;
   TFocus FFocus;
-  TPixels FShown;     // what the window was last given
-  TPixels FComposed;  // the frame being composed, kept to spare an allocation per frame
+  TPixels FShown;       // what the window was last given
+  TPixels FComposed;    // the full composition, brought up to date where invalidated
+  TRect FShownOutline;  // the focus outline in what the window was last given
   std::unique_ptr<TPlatformWindow> FWindow;
 };
 

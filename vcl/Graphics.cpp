@@ -9,15 +9,30 @@
 #include "Platform.h"
 #include "SysUtils.h"
 
+namespace {
+
+// One count for all bitmaps, so that a version names one state of one bitmap for the whole
+// run, even after another bitmap has taken a freed one's place in memory.
+std::uint64_t NextVersion() {
+  static std::uint64_t Count = 0;
+  return ++Count;
+}
+
+}  // namespace
+
 void TGraphic::SetTransparent(bool Value) {
   FTransparent = Value;
   Changed();
 }
 
 void TGraphic::Changed() {
-  UpdateTransparency();
+  Changed({0, 0, Width(), Height()});
+}
+
+void TGraphic::Changed(const TRect& Part) {
+  const bool Everywhere = AfterChange();
   if (OnChange) {
-    OnChange();
+    OnChange(Everywhere ? TRect{0, 0, Width(), Height()} : Part);
   }
 }
 
@@ -29,13 +44,43 @@ void TCanvas::Draw(int X, int Y, const TGraphic* Graphic) {
   if (Graphic == nullptr) {
     return;
   }
-  TPixels& Target = FBitmap.Pixels();
-  Graphic->DrawOn(Target, Target.Bounds(), X, Y);
-  FBitmap.Modified();
+  TPixels& Target = FBitmap.FPixels;
+  const TRect Drawn = Clipped(Target.Bounds(), X, Y, Graphic->Width(), Graphic->Height());
+  if (Drawn.Empty()) {
+    return;
+  }
+  // An opaque picture drawn over at least all that the last such one covered is the new
+  // base: where the same picture in the same state already lies, only what was drawn over it
+  // since needs drawing again. Everything else is drawn over the base.
+  const auto* Picture = dynamic_cast<const TBitmap*>(Graphic);
+  const std::optional<TBitmap::TBase>& Was = FBitmap.FBase;
+  if (Picture == nullptr || Picture->Key() ||
+      (Was && Intersection(Drawn, Was->Covers) != Was->Covers)) {
+    Graphic->DrawOn(Target, Target.Bounds(), X, Y);
+    FBitmap.Overdrawn(Drawn);
+    return;
+  }
+  const TBitmap::TBase Base{Picture, Picture->FVersion, X, Y, Drawn};
+  TRegion Restored;
+  if (Was == Base) {
+    for (const TRect& Part : FBitmap.FOverdrawn.Rects()) {
+      Restored.Add(Intersection(Part, Drawn));
+    }
+  } else {
+    Restored.Add(Drawn);
+  }
+  FBitmap.FOverdrawn.Clear();
+  FBitmap.FBase = Base;
+  for (const TRect& Part : Restored.Rects()) {
+    Graphic->DrawOn(Target, Part, X, Y);
+  }
+  for (const TRect& Part : Restored.Rects()) {
+    FBitmap.Modified(Part);
+  }
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  TPixels& Target = FBitmap.Pixels();
+  TPixels& Target = FBitmap.FPixels;
   std::int64_t Left = std::min(X1, X2), Right = std::max(X1, X2);
   std::int64_t Top = std::min(Y1, Y2), Bottom = std::max(Y1, Y2);
   const std::int64_t Width = Right - Left, Height = Bottom - Top;
@@ -51,7 +96,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
   FillPixels(Target, All, Left, Bottom - 1, Width, 1, PenColor);
   FillPixels(Target, All, Left, Top, 1, Height, PenColor);
   FillPixels(Target, All, Right - 1, Top, 1, Height, PenColor);
-  FBitmap.Modified();
+  FBitmap.Overdrawn(Clipped(All, Left, Top, Width, Height));
 }
 
 void TCanvas::TextOut(int X, int Y, std::string_view Text) {
@@ -59,12 +104,12 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
     return;
   }
   const TAlphaMask Mask = Application.Platform().Text().Render(Font.Name, Font.Height, Text);
-  TPixels& Target = FBitmap.Pixels();
+  TPixels& Target = FBitmap.FPixels;
   if (Brush.Style == bsSolid) {
     FillPixels(Target, Target.Bounds(), X, Y, Mask.Width, Mask.Height, PixelOf(Brush.Color));
   }
   BlendPixels(Target, X, Y, Mask.Width, Mask.Height, Mask.Alpha, PixelOf(Font.Color));
-  FBitmap.Modified();
+  FBitmap.Overdrawn(Clipped(Target.Bounds(), X, Y, Mask.Width, Mask.Height));
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {
@@ -75,7 +120,7 @@ TColor TCanvas::Pixel(int X, int Y) const {
   return ColorOf(Pixels.At(X, Y));
 }
 
-TBitmap::TBitmap() = default;
+TBitmap::TBitmap() : FVersion(NextVersion()) {}
 
 TBitmap::~TBitmap() = default;
 
@@ -89,6 +134,7 @@ int TBitmap::Height() const {
 
 void TBitmap::SetSize(int Width, int Height) {
   FPixels = TPixels(Width, Height, PixelOf(clWhite));
+  Forget();
   Changed();
 }
 
@@ -107,6 +153,7 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes, std::string_vie
   } catch (const EInvalidGraphic& Error) {
     throw EInvalidGraphic("Bitmap image is not valid: " + std::string(What) + ": " + Error.what());
   }
+  Forget();
   Changed();
 }
 
@@ -134,11 +181,30 @@ void TBitmap::DrawOn(TPixels& Target, const TRect& Clip, int X, int Y) const {
   DrawPixels(FPixels, Target, Clip, X, Y, FKey);
 }
 
-void TBitmap::UpdateTransparency() {
+TPixels& TBitmap::Pixels() {
+  Forget();
+  return FPixels;
+}
+
+void TBitmap::Overdrawn(const TRect& Part) {
+  FOverdrawn.Add(Part);
+  Modified(Part);
+}
+
+void TBitmap::Forget() {
+  FBase.reset();
+  FOverdrawn.Clear();
+  FVersion = NextVersion();
+}
+
+bool TBitmap::AfterChange() {
+  FVersion = NextVersion();
+  const std::optional<TPixel> Was = FKey;
   FKey.reset();
   if (Transparent() && !FPixels.Empty()) {
     FKey = FPixels.At(0, FPixels.Height() - 1) & kColourBits;
   }
+  return FKey != Was;
 }
 
 std::unique_ptr<TBitmap> LoadTransparentBitmap(THandle Instance, std::string_view Name) {

@@ -45,12 +45,16 @@ class TGraphic : public TObject {
   // Draws with the top-left corner at (X, Y) of Target, inside Clip.
   virtual void DrawOn(TPixels& Target, const TRect& Clip, int X, int Y) const = 0;
 
-  // Called after every change of the graphic's pixels, size or transparency.
-  std::function<void()> OnChange;
+  // Called after every change of the graphic's pixels, size or transparency, with the part
+  // that changed in the graphic's own pixels: all of it unless only some pixels changed.
+  std::function<void(const TRect& Part)> OnChange;
 
  protected:
   void Changed();
-  virtual void UpdateTransparency() = 0;
+  void Changed(const TRect& Part);
+  // Brings the graphic up to date after a change; true when it now looks different
+  // everywhere, as when the colour it leaves out changed.
+  virtual bool AfterChange() = 0;
 
  private:
   bool FTransparent = false;
@@ -108,18 +112,41 @@ class TBitmap : public TGraphic {
   // The colour left out when drawn, while the bitmap is transparent.
   std::optional<TPixel> Key() const { return FKey; }
   // For composing into the bitmap directly: the caller tells nobody of the change.
-  TPixels& Pixels() { return FPixels; }
+  TPixels& Pixels();
 
  protected:
-  void UpdateTransparency() override;
+  bool AfterChange() override;
 
  private:
   friend class TCanvas;
-  void Modified() { Changed(); }
+
+  // The opaque bitmap last drawn over all that the one before covered, in the state it had
+  // then, where it was drawn and what it covers.
+  struct TBase {
+    const TBitmap* Source = nullptr;
+    std::uint64_t Version = 0;
+    int X = 0;
+    int Y = 0;
+    TRect Covers;
+    friend bool operator==(const TBase&, const TBase&) = default;
+  };
+
+  void Modified(const TRect& Part) { Changed(Part); }
+  // Part was drawn over whatever covers the bitmap.
+  void Overdrawn(const TRect& Part);
+  // Pixels changed behind the bitmap's back: nothing is known of them any more.
+  void Forget();
 
   TPixels FPixels;
   std::unique_ptr<TCanvas> FCanvas;
   std::optional<TPixel> FKey;
+  // Names the pixels' present state; no other state of any bitmap of the run has it.
+  std::uint64_t FVersion;
+  // With the parts drawn over it since, what lies under everything drawn on the bitmap:
+  // drawing the same base again restores only those parts, which is most of what a repaint of
+  // a whole board does.
+  std::optional<TBase> FBase;
+  TRegion FOverdrawn;
 };
 
 // A bitmap loaded from the resource Name of Instance and made transparent, as figures and icons

@@ -6,15 +6,22 @@
 
 #include "SysUtils.h"
 
-TRect Intersection(const TRect& A, const TRect& B) {
-  const int Left = std::max(A.X, B.X);
-  const int Top = std::max(A.Y, B.Y);
-  const int Right = std::min(A.X + A.Width, B.X + B.Width);
-  const int Bottom = std::min(A.Y + A.Height, B.Y + B.Height);
+TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
+              std::int64_t Height) {
+  const std::int64_t Left = std::max<std::int64_t>(X, Clip.X);
+  const std::int64_t Top = std::max<std::int64_t>(Y, Clip.Y);
+  const std::int64_t Right = std::min<std::int64_t>(X + Width, std::int64_t{Clip.X} + Clip.Width);
+  const std::int64_t Bottom =
+      std::min<std::int64_t>(Y + Height, std::int64_t{Clip.Y} + Clip.Height);
   if (Left >= Right || Top >= Bottom) {
     return {};
   }
-  return {Left, Top, Right - Left, Bottom - Top};
+  return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
+          static_cast<int>(Bottom - Top)};
+}
+
+TRect Intersection(const TRect& A, const TRect& B) {
+  return Clipped(B, A.X, A.Y, A.Width, A.Height);
 }
 
 TRect Union(const TRect& A, const TRect& B) {
@@ -40,26 +47,6 @@ TPixels::TPixels(int Width, int Height, TPixel Fill) {
   FHeight = Height;
   FData.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height), Fill);
 }
-
-namespace {
-
-// The part of the rectangle (X, Y, Width, Height) inside Clip, in 64 bits so that far-off
-// positions cannot overflow.
-TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
-              std::int64_t Height) {
-  const std::int64_t Left = std::max<std::int64_t>(X, Clip.X);
-  const std::int64_t Top = std::max<std::int64_t>(Y, Clip.Y);
-  const std::int64_t Right = std::min<std::int64_t>(X + Width, std::int64_t{Clip.X} + Clip.Width);
-  const std::int64_t Bottom =
-      std::min<std::int64_t>(Y + Height, std::int64_t{Clip.Y} + Clip.Height);
-  if (Left >= Right || Top >= Bottom) {
-    return {};
-  }
-  return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
-          static_cast<int>(Bottom - Top)};
-}
-
-}  // namespace
 
 void FillPixels(TPixels& Target, const TRect& Clip, std::int64_t X, std::int64_t Y,
                 std::int64_t Width, std::int64_t Height, TPixel Value) {
@@ -109,27 +96,33 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
 }
 
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects) {
+  return ChangedRects(Before, After, After.Bounds(), MaxRects);
+}
+
+std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, const TRect& Within,
+                                int MaxRects) {
   if (Before.Width() != After.Width() || Before.Height() != After.Height()) {
     return After.Empty() ? std::vector<TRect>{} : std::vector<TRect>{After.Bounds()};
   }
+  const TRect Part = Intersection(Within, After.Bounds());
   std::vector<TRect> Bands;
   TRect Band;
-  const auto RowBytes = static_cast<std::size_t>(After.Width()) * sizeof(TPixel);
-  for (int Y = 0; Y < After.Height(); ++Y) {
+  const auto RowBytes = static_cast<std::size_t>(Part.Width) * sizeof(TPixel);
+  for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
     const TPixel* Old = Before.Row(Y);
     const TPixel* New = After.Row(Y);
-    if (std::memcmp(Old, New, RowBytes) == 0) {
+    if (std::memcmp(Old + Part.X, New + Part.X, RowBytes) == 0) {
       if (!Band.Empty()) {
         Bands.push_back(Band);
         Band = {};
       }
       continue;
     }
-    int First = 0;
+    int First = Part.X;
     while (Old[First] == New[First]) {
       ++First;
     }
-    int Last = After.Width() - 1;
+    int Last = Part.X + Part.Width - 1;
     while (Old[Last] == New[Last]) {
       --Last;
     }
@@ -175,4 +168,40 @@ int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeigh
     --Scale;
   }
   return Scale;
+}
+
+namespace {
+
+std::int64_t Area(const TRect& R) {
+  return R.Empty() ? 0 : std::int64_t{R.Width} * R.Height;
+}
+
+}  // namespace
+
+void TRegion::Add(const TRect& Part) {
+  if (Part.Empty()) {
+    return;
+  }
+  TRect Joined = Part;
+  // Each merge may bring the grown rectangle within reach of another one.
+  for (bool Merged = true; Merged;) {
+    Merged = false;
+    for (std::size_t I = 0; I < FRects.size(); ++I) {
+      const TRect Both = Union(FRects[I], Joined);
+      if (Area(Both) <= 2 * (Area(FRects[I]) + Area(Joined))) {
+        Joined = Both;
+        FRects.erase(FRects.begin() + static_cast<std::ptrdiff_t>(I));
+        Merged = true;
+        break;
+      }
+    }
+  }
+  FRects.push_back(Joined);
+  if (FRects.size() > kMaxRects) {
+    TRect All;
+    for (const TRect& Each : FRects) {
+      All = Union(All, Each);
+    }
+    FRects = {All};
+  }
 }

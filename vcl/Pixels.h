@@ -20,6 +20,10 @@ struct TRect {
 
 // The part of A inside B; empty when they do not meet.
 TRect Intersection(const TRect& A, const TRect& B);
+// The part of the rectangle (X, Y, Width, Height) inside Clip, worked out in 64 bits so that
+// far-off positions cannot overflow.
+TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
+              std::int64_t Height);
 // The smallest rectangle holding both; an empty one adds nothing.
 TRect Union(const TRect& A, const TRect& B);
 
@@ -81,6 +85,25 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
 // changed rows, each as wide as its changes; when more bands changed, their bounding box.
 // Pictures of different sizes differ everywhere.
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects = 8);
+// The same, looking only inside Within.
+std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, const TRect& Within,
+                                int MaxRects);
+
+// A part of a picture as a few rectangles that hold it, kept few by merging: a rectangle
+// joins another when the box around both is not much larger than the two, and past
+// kMaxRects all become their bounding box. It may hold more than was added, never less.
+class TRegion {
+ public:
+  static constexpr std::size_t kMaxRects = 32;
+
+  void Add(const TRect& Part);
+  void Clear() { FRects.clear(); }
+  bool Empty() const { return FRects.empty(); }
+  const std::vector<TRect>& Rects() const { return FRects; }
+
+ private:
+  std::vector<TRect> FRects;
+};
 
 // Whole-pixel scaling for screens with more than one pixel per board pixel: the rectangle Part
 // of Source goes into Target Scale times larger, each pixel becoming a Scale x Scale square at

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "WindowFixture.h"
+#include "headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -43,11 +44,32 @@ class RandomClicksTest : public WindowTest, public ::testing::WithParamInterface
   TBitmap Karticky[5];
   TBitmap Pozadie;
 
-  // Plays Steps random actions from Seed, checking the invariants after each.
-  void Play(unsigned Seed, int Steps);
+  // Plays Steps random actions from Seed, checking the invariants after each; with
+  // CheckWindow, keys among them, and also that the window, given only what changed, shows the
+  // full composition.
+  void Play(unsigned Seed, int Steps, bool CheckWindow = false);
 };
 
-void RandomClicksTest::Play(unsigned Seed, int Steps) {
+// The first point where the window's pixels differ from the form's full composition.
+std::string WindowFault() {
+  Form1->Present();
+  const TPixels& Shown = dynamic_cast<THeadlessWindow*>(Form1->Window())->Shown();
+  auto Composed = Form1->ClientImage();
+  for (int Y = 0; Y < Composed->Height(); ++Y) {
+    for (int X = 0; X < Composed->Width(); ++X) {
+      if (Shown.At(X, Y) != Composed->Pixels().At(X, Y)) {
+        return "the window shows a stale pixel at (" + std::to_string(X) + ", " +
+               std::to_string(Y) + ")";
+      }
+    }
+  }
+  return "";
+}
+
+void RandomClicksTest::Play(unsigned Seed, int Steps, bool CheckWindow) {
+  if (CheckWindow) {
+    Form1->Show();
+  }
   std::mt19937 Random(Seed);
   std::vector<TImage*> Controls;
   for (int I = 1; I < Form1->ComponentCount(); ++I) {
@@ -61,7 +83,26 @@ void RandomClicksTest::Play(unsigned Seed, int Steps) {
     if (Hra->JeKoniec() && Choice < 90) {
       Choice = Hra->DajPocetPrevozov() > 0 ? 17 : 15;
     }
-    if (Choice < 15) {
+    if (CheckWindow && Choice >= 94) {
+      // The keyboard too, whose focus outline comes and goes with only changed parts shown.
+      static const TKeyStroke kKeys[] = {{TKey::Tab},
+                                         {TKey::Tab, 0, true},
+                                         {TKey::Left},
+                                         {TKey::Right},
+                                         {TKey::Up},
+                                         {TKey::Down},
+                                         {TKey::Enter},
+                                         {TKey::Space},
+                                         {TKey::Backspace},
+                                         {TKey::Character, U'1'},
+                                         {TKey::Character, U'2', true},
+                                         {TKey::Character, U'3'}};
+      const TKeyStroke& Stroke =
+          kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(Random)];
+      What << "key " << static_cast<int>(Stroke.Key) << " '" << static_cast<char>(Stroke.Character)
+           << "'" << (Stroke.Shift ? " with Shift" : "");
+      Application.PressKey(Form1, Stroke);
+    } else if (Choice < 15) {
       int X = std::uniform_int_distribution<int>(0, 633)(Random);
       int Y = std::uniform_int_distribution<int>(0, 447)(Random);
       What << "click at " << X << ", " << Y;
@@ -86,7 +127,7 @@ void RandomClicksTest::Play(unsigned Seed, int Steps) {
       Click(Control);
     }
     Crossings = std::max(Crossings, Hra->DajPocetPrevozov());
-    std::string Fault = InvariantFault() + StripFault();
+    std::string Fault = InvariantFault() + StripFault() + (CheckWindow ? WindowFault() : "");
     ASSERT_EQ(Fault, "") << "seed " << Seed << ", step " << Step << ", " << What.str();
     ASSERT_TRUE(Application.ShownErrors().empty())
         << "seed " << Seed << ", step " << Step << ", " << What.str() << ": "
@@ -105,6 +146,13 @@ TEST_P(RandomClicksTest, KeepEveryInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomClicksTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// The window is given only the rectangles that changed, composed only where something was
+// drawn; after every click it must still show exactly what a full composition shows.
+using WindowPixelsTest = RandomClicksTest;
+TEST_F(WindowPixelsTest, WindowShowsTheFullCompositionAfterEveryClick) {
+  Play(7, 2000, true);
+}
 
 // A long soak; in the sanitized build the leak checker then also checks everything was freed.
 using SoakTest = RandomClicksTest;

@@ -7,6 +7,7 @@
 
 #include "BoardForm.h"
 #include "Casovac.h"
+#include "SysUtils.h"
 #include "VKKCasovac.h"
 
 namespace {
@@ -42,6 +43,25 @@ class TRecorder : public TCasovac {
   int FSteps;
   int FDuration;
   int FDone = 0;
+};
+
+// A recorder whose step number FailingStep raises once it is logged.
+class TStumbler : public TRecorder {
+ public:
+  TStumbler(TKluc Kluc, std::vector<std::string>& Log, int Steps, int FailingStep)
+      : TRecorder(Kluc, Log, Steps), FFailingStep(FailingStep) {}
+
+ protected:
+  void Krok() override {
+    TRecorder::Krok();
+    if (++FSteps == FFailingStep) {
+      throw Exception("step " + std::to_string(FSteps) + " failed");
+    }
+  }
+
+ private:
+  int FFailingStep;
+  int FSteps = 0;
 };
 
 class CasovacTest : public ::testing::Test {
@@ -116,6 +136,26 @@ TEST_F(CasovacTest, SlowStepsDelayTheNextStepByAFullIntervalInsteadOfCausingABur
   Application.AdvanceClock(2000);
   EXPECT_EQ(Log, (std::vector<std::string>{"init", "step 50 off", "step 220 off", "step 390 off",
                                            "done 510 off"}));
+}
+
+TEST_F(CasovacTest, AStepThatRaisesIsShownOnceAndTheStepperStillRunsToItsEnd) {
+  for (int Failing : {2, 3}) {
+    SCOPED_TRACE("step " + std::to_string(Failing) + " of 3 raises");
+    Application.InitializeHeadless();
+    Application.CreateForm(Window);
+    Log.clear();
+    auto Stumbler = TCasovac::Vytvor<TStumbler>(Log, 3, Failing);
+    Stumbler->NastavInterval(50);
+    Stumbler->Spusti();
+    Application.AdvanceClock(100);
+    EXPECT_TRUE(Stumbler->Bezi());
+    Application.AdvanceClock(1000);
+    EXPECT_EQ(Log, (std::vector<std::string>{"init", "step 50 off", "step 100 off", "step 150 off",
+                                             "done 150 off"}));
+    EXPECT_EQ(Application.ShownErrors(),
+              std::vector<std::string>{"step " + std::to_string(Failing) + " failed"});
+    EXPECT_FALSE(Stumbler->Bezi());
+  }
 }
 
 TEST_F(CasovacTest, BaseHooksTickOnWithoutEnd) {

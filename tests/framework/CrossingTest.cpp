@@ -55,7 +55,7 @@ class CrossingTest : public ::testing::Test {
     Scena->TVKK::Nakresli();
     auto Expected = WithMessages(*Snapshot(*Window->Board()), Texts);
     return PictureMismatch(*Shown, *Expected,
-                           TRegion{0, First, Shown->Width(), Shown->Height() - First});
+                           TRect{0, First, Shown->Width(), Shown->Height() - First});
   }
 
   void ExpectMooredAt(TVKKBreh* Breh) {

@@ -3,8 +3,10 @@
 //   plan_clicks first-board FILE.bmp   the first board's client area
 //   plan_clicks solution               the client points that play a shortest solution, one
 //                                      "x y" a line, then the title the game ends with
+//   plan_clicks losing                 the same for a crossing that loses the game
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Clicks.h"
 #include "Hotspots.h"
@@ -24,13 +26,9 @@ bool Click(TImage* Control) {
   return true;
 }
 
-bool PlaySolution() {
-  auto Solution = ShortestCrossings(
-      [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
-  if (!Solution) {
-    return false;
-  }
-  for (const TCrossingLoad& Load : *Solution) {
+// Plays the crossings with clicks, then writes the title the game shows.
+bool PlayCrossings(const std::vector<TCrossingLoad>& Crossings) {
+  for (const TCrossingLoad& Load : Crossings) {
     const bool Left = BoatIsLeft();
     for (TImage* Hotspot : BoardingHotspots(Load)) {
       if (!Click(Hotspot)) {
@@ -43,6 +41,12 @@ bool PlaySolution() {
   }
   std::cout << Form1->Caption() << '\n';
   return true;
+}
+
+bool PlaySolution() {
+  auto Solution = ShortestCrossings(
+      [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
+  return Solution && PlayCrossings(*Solution);
 }
 
 }  // namespace
@@ -58,8 +62,12 @@ int main(int argc, char** argv) {
     Done = true;
   } else if (What == "solution") {
     Done = PlaySolution();
+  } else if (What == "losing") {
+    // Two missionaries leave one behind with three cannibals.
+    Done = PlayCrossings({{2, 0}});
   } else {
-    std::cerr << "usage: plan_clicks first-board FILE.bmp | plan_clicks solution\n";
+    std::cerr << "usage: plan_clicks first-board FILE.bmp | plan_clicks solution | plan_clicks "
+                 "losing\n";
   }
   Form1->Close();
   Application.InitializeHeadless();

@@ -24,13 +24,14 @@ case "${SCALE_SOURCE:-}" in
   *) echo "unknown SCALE_SOURCE $SCALE_SOURCE" >&2; exit 1 ;;
 esac
 
-# Starts Xvfb on a display number it picks itself, so parallel tests never collide; with room
-# for a doubled window when the test scales. The server keeps its resources when its last
-# client leaves (-noreset), so that those the test sets stay.
+# Starts Xvfb on a display number it picks itself, so parallel tests never collide; its screen
+# has the given depth, 24 bits unless told, and room for a doubled window when the test scales.
+# The server keeps its resources when its last client leaves (-noreset), so that those the test
+# sets stay.
 start_display() {
-  local screen=1024x768x24
-  [ "$SCALE" -gt 1 ] && screen=2560x1600x24
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$WORK/display" \
+  local size=1024x768
+  [ "$SCALE" -gt 1 ] && size=2560x1600
+  Xvfb -displayfd 3 -screen 0 "${size}x${1:-24}" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
@@ -58,13 +59,36 @@ start_program() {
   [ -n "$WINDOW" ] || fail "no window appeared"
 }
 
-# Waits until the window's title is the given text.
+# Waits until the window's title is the given text; with WMNAME naming the title reader
+# (wmname), until the legacy WM_NAME, decoded as a window manager decodes it, says so too.
 wait_for_title() {
+  local title="" legacy=""
   for _ in $(seq 50); do
-    [ "$(xdotool getwindowname "$WINDOW")" = "$1" ] && return 0
+    title=$(xdotool getwindowname "$WINDOW")
+    if [ "$title" = "$1" ]; then
+      [ -z "${WMNAME:-}" ] && return 0
+      legacy=$("$WMNAME" "$WINDOW" | sed -n 2p)
+      [ "$legacy" = "$1" ] && return 0
+    fi
     sleep 0.1
   done
-  fail "title is '$(xdotool getwindowname "$WINDOW")', expected '$1'"
+  [ "$title" = "$1" ] || fail "title is '$title', expected '$1'"
+  fail "WM_NAME reads '$legacy' (type $("$WMNAME" "$WINDOW" | head -n1)), expected '$1'"
+}
+
+# Ends once the program has ended, at most after the given seconds; fails when it runs on.
+# Sets STATUS to its exit status.
+expect_end_within() {
+  local seconds=$1 what=$2
+  if ! timeout "$seconds" tail --pid="$APP_PID" -s 0.05 -f /dev/null; then
+    local state
+    state=$(ps -o stat=,time= -p "$APP_PID")
+    kill -9 "$APP_PID"  # a program in this state may ignore anything milder
+    fail "$what: still running after $seconds s (state and CPU time: $state)"
+  fi
+  STATUS=0
+  wait "$APP_PID" || STATUS=$?
+  APP_PID=""
 }
 
 # Writes the window's client area, as the screen shows it, to a file.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
+#include <string>
 
 #include "Graphics.h"
 #include "TestBitmaps.h"
@@ -158,6 +160,66 @@ TEST(Canvas, NewBitmapIsWhiteAndPixelsOffItReadAsNone) {
   EXPECT_EQ(Bitmap.Canvas().Pixel(1, 1), clWhite);
   EXPECT_EQ(Bitmap.Canvas().Pixel(2, 0), clNone);
   EXPECT_EQ(Bitmap.Canvas().Pixel(-1, 0), clNone);
+}
+
+TEST(Canvas, DrawingTheSameBackgroundAgainGivesWhatAFullDrawGives) {
+  // A background a little smaller than the board, as a game's board is drawn at (1, 1), with
+  // pieces, opaque and transparent, and rectangles drawn over it, and the background itself
+  // changing now and then. Reference forgets its pixels before each step, so it always draws
+  // in full.
+  auto Background = MakeBitmap(3, 2, {kRed, kGreen, kBlue, kGreen, kBlue, kRed});
+  auto Wide = SolidBitmap(30, 20, kGreen);
+  Wide->Canvas().Draw(4, 4, Background.get());
+  auto Opaque = MakeBitmap(2, 2, {kBlue, kRed, kRed, kBlue});
+  auto Sprite =
+      MakeBitmap(3, 3, {kRed, clWhite, kRed, clWhite, kRed, clWhite, clWhite, kBlue, clWhite});
+  Sprite->SetTransparent(true);
+  auto Board = SolidBitmap(32, 22, clWhite);
+  auto Reference = SolidBitmap(32, 22, clWhite);
+  std::mt19937 Random(11);
+  auto Any = [&](int Low, int High) {
+    return std::uniform_int_distribution<int>(Low, High)(Random);
+  };
+  for (int Step = 0; Step < 400; ++Step) {
+    const int Choice = Any(0, 9);
+    const int X = Any(-3, 32), Y = Any(-3, 22), Near = Any(-1, 2);
+    for (TBitmap* Target : {Board.get(), Reference.get()}) {
+      if (Target == Reference.get()) {
+        Reference->Pixels();
+      }
+      TCanvas& C = Target->Canvas();
+      if (Choice < 4) {
+        C.Draw(1, 1, Wide.get());
+      } else if (Choice == 4) {
+        C.Draw(X, Y, Opaque.get());
+      } else if (Choice < 7) {
+        C.Draw(X, Y, Sprite.get());
+      } else if (Choice == 7) {
+        C.Brush.Color = kBlue;
+        C.Rectangle(X, Y, X + 5, Y + 4);
+      } else if (Choice == 8 && Target == Board.get()) {
+        Wide->Canvas().Draw(X, Y, Opaque.get());
+      } else if (Choice == 9) {
+        C.Draw(Near, 1, Wide.get());
+      }
+    }
+    ASSERT_EQ(PixelsOf(*Board), PixelsOf(*Reference)) << "step " << Step << ", choice " << Choice;
+  }
+}
+
+TEST(Region, KeepsNearbyPartsTogetherAndFarOnesApartAndNeverLosesAPixel) {
+  TRegion Region;
+  Region.Add({0, 0, 10, 10});
+  Region.Add({12, 0, 10, 10});   // close: one box
+  Region.Add({200, 200, 5, 5});  // far: a box of its own
+  Region.Add({});
+  EXPECT_EQ(Region.Rects(), (std::vector<TRect>{{0, 0, 22, 10}, {200, 200, 5, 5}}));
+
+  // Past its limit everything becomes one box around all.
+  for (int I = 0; I < 40; ++I) {
+    Region.Add({I * 100, 1000, 1, 1});
+  }
+  EXPECT_EQ(Region.Rects(), (std::vector<TRect>{{0, 0, 3901, 1001}}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Composition of a form's client area, clicks on its controls and errors in its handlers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SysUtils.h"
 #include "TestBitmaps.h"
 #include "TestForm.h"
@@ -221,6 +223,52 @@ TEST_F(FormTest, AFormThatCannotBeBuiltLeavesNoMainFormAndAFailingExitCode) {
   EXPECT_EQ(Application.ExitCode(), 1);
   ASSERT_EQ(Application.ShownErrors().size(), 1u);
   EXPECT_NE(Application.ShownErrors()[0].find("TOther"), std::string::npos);
+}
+
+TEST_F(FormTest, WindowGivenOnlyWhatChangedShowsTheFullCompositionAfterEachChange) {
+  TTestForm* Form = Overlaps();
+  TImage* Low = Form->Images["Low"];
+  TImage* High = Form->Images["High"];
+  TImage* Hidden = Form->Images["Hidden"];
+  Low->Picture().SetGraphic(SolidBitmap(10, 10, kRed));
+  High->Picture().SetGraphic(MakeBitmap(2, 2, {kGreen, clWhite, clWhite, kGreen}));
+  Hidden->Picture().SetGraphic(SolidBitmap(20, 20, clBlack));
+  Form->Show();
+  Form->Present();
+  struct Case {
+    const char* What;
+    std::function<void()> Change;
+  };
+  const Case Cases[] = {
+      {"Tab outlines the lower control", [&] { Application.PressKey(Form, {TKey::Tab}); }},
+      {"the focused control moves, and its outline with it", [&] { Low->SetLeft(1); }},
+      {"the upper control moves", [&] { High->SetLeft(8); }},
+      {"it moves down", [&] { High->SetTop(1); }},
+      {"it becomes transparent", [&] { High->SetTransparent(true); }},
+      {"the lower one shrinks", [&] { Low->SetWidth(4); }},
+      {"the lower one is drawn on", [&] { Low->Canvas().Rectangle(1, 1, 3, 6); }},
+      {"a hidden one is drawn on", [&] { Hidden->Canvas().Rectangle(0, 0, 20, 20); }},
+      {"it is shown", [&] { Hidden->Show(); }},
+      {"and hidden again", [&] { Hidden->Hide(); }},
+      {"the upper one is hidden", [&] { High->Hide(); }},
+      {"the lower one gets a smaller picture",
+       [&] { Low->Picture().SetGraphic(SolidBitmap(3, 3, kGreen)); }},
+      {"the form changes colour", [&] { Form->SetColor(kGreen); }},
+      {"the focused control is hidden and its focus passes on", [&] { Low->Hide(); }},
+      {"a press takes the focus away", [&] { Application.Click(Form, 19, 19); }},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    C.Change();
+    Form->Present();
+    const TPixels& Shown = dynamic_cast<THeadlessWindow*>(Form->Window())->Shown();
+    auto Composed = Form->ClientImage();
+    for (int Y = 0; Y < 20; ++Y) {
+      for (int X = 0; X < 20; ++X) {
+        ASSERT_EQ(Shown.At(X, Y), Composed->Pixels().At(X, Y)) << "at " << X << ", " << Y;
+      }
+    }
+  }
 }
 
 }  // namespace

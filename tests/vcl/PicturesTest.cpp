@@ -34,7 +34,7 @@ TEST(PictureMismatch, ReportsTheDifferenceAndLeavesThreePicturesInTheTestsFolder
                             kGreen, clRed, kGreen});
 
   EXPECT_EQ(PictureMismatch(*Expected, *Expected), "");
-  EXPECT_EQ(PictureMismatch(*Actual, *Expected, TRegion{0, 0, 1, 3}), "") << "outside the region";
+  EXPECT_EQ(PictureMismatch(*Actual, *Expected, TRect{0, 0, 1, 3}), "") << "outside the region";
   const std::string Report = PictureMismatch(*Actual, *Expected);
   EXPECT_NE(
       Report.find("2 pixels differ in x 1..2, y 1..2, the first (1, 1) is 0xff instead of 0xc800"),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,27 @@ TBox FigureBox(TBitmap& Obrazok) {
   }
   return Box;
 }
+
+// One crossing of a solution: the hotspot of the piece to load, or none, and the boat's or the
+// anchor's hotspot to sail with.
+struct TSolutionStep {
+  TImage* TForm2::*Naklad;
+  TImage* TForm2::*Plav;
+};
+using F = TForm2;
+constexpr TSolutionStep kShortestSolution[] = {
+    {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
+    {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
+    {&F::KozaR, &F::KotvaR},
+};
+
+// Text that can never be had, as on a system without any font.
+class TNoFont : public TTextRasteriser {
+ public:
+  TAlphaMask Render(std::string_view, std::int32_t, std::string_view) override {
+    throw Exception("No font found for 'sans-serif'");
+  }
+};
 
 class GameTest : public ::testing::Test {
  protected:
@@ -149,18 +171,8 @@ TEST_F(GameTest, FirstBoardHasEverythingOnTheRightBankWithTheBoatMooredThere) {
 
 TEST_F(GameTest, ShortestSolutionBySevenCrossingsEndsInSuccess) {
   SKIP_WITHOUT_TEXT();
-  struct Step {
-    TImage* TForm2::*Naklad;  // the hotspot of the piece to load, or none
-    TImage* TForm2::*Plav;    // the boat's or the anchor's hotspot to sail with
-  };
-  using F = TForm2;
-  const Step Steps[] = {
-      {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
-      {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
-      {&F::KozaR, &F::KotvaR},
-  };
   int Crossing = 0;
-  for (const Step& S : Steps) {
+  for (const TSolutionStep& S : kShortestSolution) {
     SCOPED_TRACE(testing::Message() << "crossing " << ++Crossing);
     if (S.Naklad != nullptr) {
       ClickOn(Form2->*S.Naklad);
@@ -300,3 +312,33 @@ TEST_F(GameTest, ClosingDuringACrossingEndsTheProgramCleanly) {
 }
 
 }  // namespace
+
+TEST_F(GameTest, WithoutAFontEachOutcomeIsStillDecidedAndItsErrorShownOnce) {
+  Application.InitializeHeadless(std::make_unique<TNoFont>());
+  Application.CreateForm(Form2);
+  Application.Activate(Form2);
+  const std::vector<std::string> NoFont{"No font found for 'sans-serif'"};
+
+  // The wolf leaves the goat with the cabbage: the message is due on 29 steps and at the end.
+  ClickOn(Form2->VlkR);
+  Sail(Form2->LodkaR);
+  EXPECT_EQ(Lavy()->DajLodku(), Lodka());
+  EXPECT_NE(Lavy()->DajVlka(), nullptr);
+  EXPECT_TRUE(Form2->DajHru()->JeKoniec());
+  EXPECT_EQ(Application.ShownErrors(), NoFont);
+  EXPECT_EQ(BoardMismatch({}), "");
+
+  // The game plays on: a new game to its success, whose message fails at the very end.
+  ClickOn(Form2->ZnovuImage);
+  for (const TSolutionStep& S : kShortestSolution) {
+    if (S.Naklad != nullptr) {
+      ClickOn(Form2->*S.Naklad);
+    }
+    Sail(Form2->*S.Plav);
+  }
+  EXPECT_TRUE(Lavy()->Kompletny());
+  EXPECT_EQ(Lavy()->DajLodku(), Lodka());
+  EXPECT_TRUE(Form2->DajHru()->JeKoniec());
+  EXPECT_EQ(Application.ShownErrors(), (std::vector<std::string>{NoFont[0], NoFont[0]}));
+  EXPECT_EQ(BoardMismatch({}), "");
+}

@@ -2,22 +2,15 @@
 
 #include <iostream>
 
-// Nothing to show on: the form keeps the pixels, and tests read them from there.
-class THeadlessWindow : public TPlatformWindow {
- public:
-  explicit THeadlessWindow(THeadlessPlatform& Platform) : FPlatform(Platform) {}
-
-  void SetTitle(const std::string&) override {}
-  void SetClientSize(int, int) override {}
-  void Show() override {}
-  void Hide() override {}
-  void Present(const TPixels&, std::span<const TRect> Changed) override {
-    FPlatform.FLastPresented.assign(Changed.begin(), Changed.end());
+void THeadlessWindow::Present(const TPixels& Frame, std::span<const TRect> Changed) {
+  if (FShown.Width() != Frame.Width() || FShown.Height() != Frame.Height()) {
+    FShown = TPixels(Frame.Width(), Frame.Height());
   }
-
- private:
-  THeadlessPlatform& FPlatform;
-};
+  for (const TRect& Part : Changed) {
+    DrawPixels(Frame, FShown, Part, 0, 0, std::nullopt);
+  }
+  FPlatform.FLastPresented.assign(Changed.begin(), Changed.end());
+}
 
 THeadlessPlatform::THeadlessPlatform(std::unique_ptr<TTextRasteriser> Text)
     : FText(std::move(Text)) {}

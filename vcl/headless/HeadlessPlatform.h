@@ -8,6 +8,28 @@
 
 #include "Platform.h"
 
+// Nothing to show on: the window keeps what it was given, for tests to compare with what the
+// form composes.
+class THeadlessPlatform;
+
+class THeadlessWindow : public TPlatformWindow {
+ public:
+  explicit THeadlessWindow(THeadlessPlatform& Platform) : FPlatform(Platform) {}
+
+  void SetTitle(const std::string&) override {}
+  void SetClientSize(int, int) override {}
+  void Show() override {}
+  void Hide() override {}
+  void Present(const TPixels& Frame, std::span<const TRect> Changed) override;
+
+  // The pixels of every rectangle presented so far, the rest black.
+  const TPixels& Shown() const { return FShown; }
+
+ private:
+  THeadlessPlatform& FPlatform;
+  TPixels FShown;
+};
+
 class THeadlessPlatform : public TPlatform {
  public:
   // Text draws the headless mode's text; the system's own when none is given.

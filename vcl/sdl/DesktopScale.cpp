@@ -1,14 +1,13 @@
 #include "DesktopScale.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <string>
 
 #include "Pixels.h"
+#include "XDisplay.h"
 
 namespace {
 
@@ -61,14 +60,7 @@ int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XRes
 }
 
 int DesktopScale(SDL_Window* Shown, int Width, int Height) {
-  std::optional<std::string> XResources;
-  SDL_SysWMinfo Info;
-  SDL_VERSION(&Info.version);
-  if (SDL_GetWindowWMInfo(Shown, &Info) == SDL_TRUE && Info.subsystem == SDL_SYSWM_X11) {
-    if (const char* Text = XResourceManagerString(Info.info.x11.display)) {
-      XResources = Text;
-    }
-  }
+  const std::optional<std::string> XResources = DisplayResources(Shown);
   const int Wanted = ScaleFromSettings(std::getenv("GDK_SCALE"), XResources);
   SDL_Rect Area;
   const int DisplayIndex = SDL_GetWindowDisplayIndex(Shown);

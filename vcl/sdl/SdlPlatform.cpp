@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "DesktopScale.h"
 #include "SysUtils.h"
+#include "XDisplay.h"
 
 namespace {
 
@@ -16,7 +20,7 @@ namespace {
 // scales everything.
 class TSdlWindow : public TPlatformWindow {
  public:
-  explicit TSdlWindow(const TWindowSpec& Spec) {
+  explicit TSdlWindow(const TWindowSpec& Spec) : FTitle(Spec.Title) {
     Uint32 Flags = SDL_WINDOW_HIDDEN;
     if (Spec.Resizable) {
       Flags |= SDL_WINDOW_RESIZABLE;
@@ -30,6 +34,18 @@ class TSdlWindow : public TPlatformWindow {
       throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
     }
     SDL_SetWindowData(FWindow, "vcl", this);
+    // A window whose surface cannot be had would stay black for good: say so before it shows.
+    const Uint32 Format = SDL_GetWindowPixelFormat(FWindow);
+    if (Format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(Format)) {
+      SDL_DestroyWindow(FWindow);
+      throw Exception("The display's pixel format is not supported");
+    }
+    if (SDL_GetWindowSurface(FWindow) == nullptr) {
+      const std::string Reason = SDL_GetError();
+      SDL_DestroyWindow(FWindow);
+      throw Exception("Cannot draw into the window: " + Reason);
+    }
+    SetCompoundTitle(FWindow, FTitle);
     FScale = DesktopScale(FWindow, Spec.ClientWidth, Spec.ClientHeight);
     if (FScale > 1) {
       SetClientSize(Spec.ClientWidth, Spec.ClientHeight);
@@ -47,7 +63,16 @@ class TSdlWindow : public TPlatformWindow {
   // Screen pixels per pixel of the program's own, across and down.
   int Scale() const { return FScale; }
 
-  void SetTitle(const std::string& Title) override { SDL_SetWindowTitle(FWindow, Title.c_str()); }
+  void SetTitle(const std::string& Title) override {
+    // Programs set their title after each move; the same title again would only cost the
+    // display's time.
+    if (Title == FTitle) {
+      return;
+    }
+    FTitle = Title;
+    SDL_SetWindowTitle(FWindow, Title.c_str());
+    SetCompoundTitle(FWindow, Title);
+  }
   void SetClientSize(int Width, int Height) override {
     SDL_SetWindowSize(FWindow, Width * FScale, Height * FScale);
   }
@@ -110,7 +135,8 @@ class TSdlWindow : public TPlatformWindow {
 
   SDL_Window* FWindow;
   int FScale = 1;
-  TPixels FScaled;  // the frame at the window's scale, on its way to the screen
+  TPixels FScaled;     // the frame at the window's scale, on its way to the screen
+  std::string FTitle;  // as last given to the window
 };
 
 // The key as the class library tells keys apart; none for keys it does not.
@@ -171,6 +197,66 @@ std::optional<TKeyStroke> StrokeOf(const SDL_KeyboardEvent& Event) {
   return std::nullopt;
 }
 
+// An environment variable set for the lifetime of the object, then put back as it was, so that
+// neither child processes nor the rest of the program see it.
+class TEnvironmentSetting {
+ public:
+  TEnvironmentSetting(const char* Name, const char* Value) : FName(Name) {
+    if (const char* Old = std::getenv(Name)) {
+      FOld = Old;
+    }
+    setenv(Name, Value, 1);
+  }
+  ~TEnvironmentSetting() {
+    if (FOld) {
+      setenv(FName, FOld->c_str(), 1);
+    } else {
+      unsetenv(FName);
+    }
+  }
+  TEnvironmentSetting(const TEnvironmentSetting&) = delete;
+  TEnvironmentSetting& operator=(const TEnvironmentSetting&) = delete;
+
+ private:
+  const char* FName;
+  std::optional<std::string> FOld;
+};
+
+// SDL's drivers that show nothing anywhere: taken only when the user names one.
+bool ShowsNothing(std::string_view Driver) {
+  return Driver == "offscreen" || Driver == "dummy" || Driver == "evdev";
+}
+
+// Starts SDL's video on the driver the user names in SDL_VIDEODRIVER or, without one, on the
+// first of SDL's drivers that shows windows; says why when none can be had.
+void StartVideo() {
+  // X11's input method reads the locale's whole compose table, a good part of the start,
+  // for text input that the programs never take.
+  TEnvironmentSetting NoCompose("XCOMPOSEFILE", "/dev/null");
+  const char* Named = std::getenv("SDL_VIDEODRIVER");
+  if (Named != nullptr && *Named != '\0') {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw Exception(std::string("Cannot open the display: ") + SDL_GetError());
+    }
+    return;
+  }
+  std::string Reasons;
+  for (int I = 0; I < SDL_GetNumVideoDrivers(); ++I) {
+    const std::string Driver = SDL_GetVideoDriver(I);
+    if (ShowsNothing(Driver)) {
+      continue;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, Driver.c_str());
+    const bool Started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (Started) {
+      return;
+    }
+    Reasons += (Reasons.empty() ? "" : "; ") + std::string(SDL_GetError());
+  }
+  throw Exception("Cannot open the display: " + (Reasons.empty() ? "no video driver" : Reasons));
+}
+
 }  // namespace
 
 TSdlPlatform::TSdlPlatform() {
@@ -178,8 +264,9 @@ TSdlPlatform::TSdlPlatform() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The first click into a window that is not yet focused is a click like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw Exception(std::string("Cannot open the display: ") + SDL_GetError());
+  StartVideo();
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    EndOnLostDisplay();
   }
 }
 

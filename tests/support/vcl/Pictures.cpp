@@ -49,7 +49,7 @@ std::string Hex(TColor Color) {
 
 }  // namespace
 
-std::string PictureMismatch(TBitmap& Actual, TBitmap& Expected, std::optional<TRegion> Region) {
+std::string PictureMismatch(TBitmap& Actual, TBitmap& Expected, std::optional<TRect> Region) {
   const std::filesystem::path Folder = OutputFolder();
   auto Save = [&Folder](const std::vector<std::pair<const char*, const TBitmap*>>& Pictures) {
     const std::string Prefix = NextPicturePrefix(Folder);
@@ -67,7 +67,7 @@ std::string PictureMismatch(TBitmap& Actual, TBitmap& Expected, std::optional<TR
          << Save({{"actual", &Actual}, {"expected", &Expected}});
     return Text.str();
   }
-  const TRegion Area = Region.value_or(TRegion{0, 0, Width, Height});
+  const TRect Area = Region.value_or(TRect{0, 0, Width, Height});
   std::vector<TColor> Difference(static_cast<std::size_t>(Width) * Height, RGB(192, 192, 192));
   int Count = 0;
   int Left = Width, Top = Height, Right = -1, Bottom = -1;
@@ -134,11 +134,11 @@ std::string SpriteMismatch(TImage& Board, const TBitmap& Sprite, TBitmap& Backgr
   const int Right = Part.Right < 0 ? Sprite.Width() : Part.Right;
   return PictureMismatch(
       *Snapshot(Board), *Expected,
-      TRegion{X + Part.Left, Y + Part.Top, Right - Part.Left, Bottom - Part.Top});
+      TRect{X + Part.Left, Y + Part.Top, Right - Part.Left, Bottom - Part.Top});
 }
 
 std::string BackgroundMismatch(TImage& Board, TBitmap& Background, int X, int Y, int Width,
                                int Height) {
   return PictureMismatch(*Snapshot(Board), *BackgroundBoard(Board, Background),
-                         TRegion{X, Y, Width, Height});
+                         TRect{X, Y, Width, Height});
 }

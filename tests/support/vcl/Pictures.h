@@ -9,14 +9,7 @@
 
 #include "ExtCtrls.h"
 #include "Graphics.h"
-
-// A rectangle of pixels: columns X to X + Width - 1, rows Y to Y + Height - 1.
-struct TRegion {
-  int X = 0;
-  int Y = 0;
-  int Width = 0;
-  int Height = 0;
-};
+#include "Pixels.h"
 
 // Empty when Actual and Expected have the same size and the same pixels within Region (the
 // whole picture by default). Otherwise says how many pixels differ and their bounding box, and
@@ -24,7 +17,7 @@ struct TRegion {
 // of Region faded, outside it grey) for the test's Nth failed comparison into its output folder:
 // $TEST_OUTPUT_DIR (or test-output in the working folder), then Suite.Test.
 std::string PictureMismatch(TBitmap& Actual, TBitmap& Expected,
-                            std::optional<TRegion> Region = std::nullopt);
+                            std::optional<TRect> Region = std::nullopt);
 
 // A copy of what the image shows now.
 std::unique_ptr<TBitmap> Snapshot(TImage& Image);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The display going away ends the program within 2 s, with status 1 and one line on stderr,
+# whether it waits idle or animates a crossing; SIGTERM and SIGINT end it with status 0 in the
+# same two states.
+# Usage: lost_display.sh MISSIONARIES_GAME VKK_GAME VKK_PLAN_CLICKS
+set -uo pipefail
+source "$(dirname "$0")/xsession.sh"
+MISSIONARIES=$1 VKK=$2 VKK_PLAN=$3
+
+"$VKK_PLAN" >"$WORK/vkk_plan" || fail "no plan for the wolf, goat and cabbage game"
+
+# Starts the program in the given state: idle on its first board, or a crossing under way.
+start_in() {
+  case $1 in
+    idle)
+      start_program env --default-signal=INT "$MISSIONARIES"
+      wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
+      ;;
+    crossing)
+      start_program env --default-signal=INT "$VKK"
+      wait_for_title "VLK, KOZA A KAPUSTA"
+      # The clicks before the first wait load a piece and sail; the crossing takes 1.5 s.
+      while read -r what x y; do
+        [ "$what" = wait ] && break
+        xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+      done <"$WORK/vkk_plan"
+      sleep 0.3
+      ;;
+  esac
+}
+
+for state in idle crossing; do
+  start_display
+  start_in "$state"
+  kill "$XVFB_PID"
+  XVFB_PID=""
+  expect_end_within 2 "display lost while $state"
+  [ "$STATUS" -eq 1 ] || fail "display lost while $state: exit status $STATUS"
+  lines=$(wc -l <"$WORK/program.log")
+  grep -q "Lost the connection to the display" "$WORK/program.log" && [ "$lines" -eq 1 ] ||
+    fail "display lost while $state: stderr says: $(cat "$WORK/program.log")"
+  echo "display lost while $state: status 1, '$(cat "$WORK/program.log")'"
+
+  start_display
+  for signal in TERM INT; do
+    start_in "$state"
+    kill -s "$signal" "$APP_PID"
+    expect_end_within 2 "SIG$signal while $state"
+    [ "$STATUS" -eq 0 ] || fail "SIG$signal while $state: exit status $STATUS"
+    echo "SIG$signal while $state: status 0"
+  done
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+done
