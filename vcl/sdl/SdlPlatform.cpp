@@ -260,13 +260,14 @@ void StartVideo() {
 }  // namespace
 
 TSdlPlatform::TSdlPlatform() {
+  // Hints only steer SDL's choices; one that does not take leaves SDL's default, which works.
   // A software window surface: the GL stack would cost about a hundred megabytes resident.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The first click into a window that is not yet focused is a click like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   StartVideo();
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-    EndOnLostDisplay();
+    HandleDisplayErrors();
   }
 }
 

@@ -20,10 +20,21 @@ namespace {
   _exit(1);
 }
 
+// A request the display refused (a window already gone, say) is reported and the program goes
+// on: Xlib's own handler would end it, with a failing status, for an error that harms nothing.
+int RequestRefused(Display* Connection, XErrorEvent* Error) {
+  char Text[256] = "";
+  XGetErrorText(Connection, Error->error_code, Text, sizeof Text);
+  std::fprintf(stderr, "%s: the display refused request %d.%d: %s\n", program_invocation_short_name,
+               Error->request_code, Error->minor_code, Text);
+  return 0;
+}
+
 }  // namespace
 
-void EndOnLostDisplay() {
+void HandleDisplayErrors() {
   XSetIOErrorHandler(DisplayLost);
+  XSetErrorHandler(RequestRefused);
 }
 
 namespace {

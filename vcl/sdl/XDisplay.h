@@ -11,7 +11,8 @@ struct SDL_Window;
 // From now on, a lost connection to the X display (the server ended, a forwarded connection
 // dropped) ends the program at once with status 1 and one line on stderr. Nothing else runs:
 // every destructor that would close a window talks to the dead connection and never returns.
-void EndOnLostDisplay();
+// A request that the display refuses is reported on stderr and the program goes on.
+void HandleDisplayErrors();
 
 // Writes Title into Window's WM_NAME as COMPOUND_TEXT, the form ICCCM gives that property for
 // text beyond Latin-1, in place of the bytes SDL leaves there typed as Latin-1. Nothing

@@ -132,9 +132,8 @@ std::string SpriteMismatch(TImage& Board, const TBitmap& Sprite, TBitmap& Backgr
   Expected->Canvas().Draw(X, Y, &Sprite);
   const int Bottom = Part.Bottom < 0 ? Sprite.Height() : Part.Bottom;
   const int Right = Part.Right < 0 ? Sprite.Width() : Part.Right;
-  return PictureMismatch(
-      *Snapshot(Board), *Expected,
-      TRect{X + Part.Left, Y + Part.Top, Right - Part.Left, Bottom - Part.Top});
+  return PictureMismatch(*Snapshot(Board), *Expected,
+                         TRect{X + Part.Left, Y + Part.Top, Right - Part.Left, Bottom - Part.Top});
 }
 
 std::string BackgroundMismatch(TImage& Board, TBitmap& Background, int X, int Y, int Width,
