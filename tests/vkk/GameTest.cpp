@@ -11,6 +11,7 @@
 #include "Clicks.h"
 #include "Messages.h"
 #include "Pictures.h"
+#include "Solution.h"
 #include "SysUtils.h"
 #include "TestText.h"
 #include "Unit2.h"
@@ -37,18 +38,7 @@ TBox FigureBox(TBitmap& Obrazok) {
   return Box;
 }
 
-// One crossing of a solution: the hotspot of the piece to load, or none, and the boat's or the
-// anchor's hotspot to sail with.
-struct TSolutionStep {
-  TImage* TForm2::*Naklad;
-  TImage* TForm2::*Plav;
-};
 using F = TForm2;
-constexpr TSolutionStep kShortestSolution[] = {
-    {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
-    {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
-    {&F::KozaR, &F::KotvaR},
-};
 
 // Text that can never be had, as on a system without any font.
 class TNoFont : public TTextRasteriser {

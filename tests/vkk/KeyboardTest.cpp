@@ -2,6 +2,7 @@
 // F2 and Ctrl+N start again as "Znovu" does.
 #include <gtest/gtest.h>
 
+#include "Solution.h"
 #include "SysUtils.h"
 #include "Unit2.h"
 #include "VKKBreh.h"
@@ -32,13 +33,7 @@ class KeyboardTest : public ::testing::Test {
 };
 
 TEST_F(KeyboardTest, TheShortestSolutionIsPlayedByTabAndEnterAlone) {
-  using F = TForm2;
-  const std::vector<std::pair<TImage * F::*, TImage* F::*>> Steps = {
-      {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
-      {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
-      {&F::KozaR, &F::KotvaR},
-  };
-  for (const auto& [Naklad, Plav] : Steps) {
+  for (const auto& [Naklad, Plav] : kShortestSolution) {
     if (Naklad != nullptr) {
       Choose(Form2->*Naklad);
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Clicks.h"
+#include "Solution.h"
 #include "SysUtils.h"
 #include "Unit2.h"
 
@@ -38,14 +39,7 @@ int main(int argc, char** argv) {
     Application.InitializeHeadless();
     return 0;
   }
-  using F = TForm2;
-  // The piece to load, if any, and the boat or anchor to sail with.
-  const std::pair<TImage * F::*, TImage * F::*> Kroky[] = {
-      {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
-      {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
-      {&F::KozaR, &F::KotvaR},
-  };
-  for (auto [Naklad, Plav] : Kroky) {
+  for (auto [Naklad, Plav] : kShortestSolution) {
     if ((Naklad != nullptr && !ClickOn(Form2->*Naklad)) || !ClickOn(Form2->*Plav)) {
       return 1;
     }

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Clicks.h"
 #include "Hotspots.h"
+#include "Solution.h"
 #include "Solver.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -129,19 +131,10 @@ std::string WolfGoatCabbage(const std::string& Folder) {
   Application.Activate(Form2);
   Form2->ClientImage()->SaveToFile(Folder + "/vlk-koza-kapusta.bmp");
   using F = TForm2;
-  struct TKrok {
-    TImage* F::*Naklad;  // the piece to load, if any
-    TImage* F::*Plav;    // the boat or anchor to sail with
-  };
-  const std::vector<TKrok> Riesenie = {
-      {&F::KozaR, &F::LodkaR}, {nullptr, &F::KotvaL},      {&F::VlkR, &F::KotvaR},
-      {&F::KozaL, &F::LodkaL}, {&F::KapustaR, &F::LodkaR}, {nullptr, &F::LodkaL},
-      {&F::KozaR, &F::KotvaR},
-  };
-  auto Play = [](const std::vector<TKrok>& Kroky) {
+  auto Play = [](std::span<const TSolutionStep> Kroky) {
     TLine Line(Form2);
     Line.Click(Form2->ZnovuImage);
-    for (const TKrok& Krok : Kroky) {
+    for (const TSolutionStep& Krok : Kroky) {
       if (Krok.Naklad != nullptr) {
         Line.Click(Form2->*Krok.Naklad);
       }
@@ -154,7 +147,7 @@ std::string WolfGoatCabbage(const std::string& Folder) {
   // The solution by Tab and Enter alone.
   TLine Keys(Form2);
   Keys.Click(Form2->ZnovuImage);
-  for (const TKrok& Krok : Riesenie) {
+  for (const TSolutionStep& Krok : kShortestSolution) {
     if (Krok.Naklad != nullptr) {
       Keys.Choose(Form2->*Krok.Naklad);
     }
@@ -162,9 +155,11 @@ std::string WolfGoatCabbage(const std::string& Folder) {
     Keys.Wait(1500);
   }
   Keys.Message();
-  return "{\"solution\": " + Play(Riesenie) + ",\n  \"keys\": " + Keys.Json() +
-         ",\n  \"goat-eats-cabbage\": " + Play({{&F::VlkR, &F::LodkaR}}) +
-         ",\n  \"wolf-eats-goat\": " + Play({{&F::KapustaR, &F::LodkaR}}) + "}";
+  const TSolutionStep GoatEatsCabbage[] = {{&F::VlkR, &F::LodkaR}};
+  const TSolutionStep WolfEatsGoat[] = {{&F::KapustaR, &F::LodkaR}};
+  return "{\"solution\": " + Play(kShortestSolution) + ",\n  \"keys\": " + Keys.Json() +
+         ",\n  \"goat-eats-cabbage\": " + Play(GoatEatsCabbage) +
+         ",\n  \"wolf-eats-goat\": " + Play(WolfEatsGoat) + "}";
 }
 
 }  // namespace
