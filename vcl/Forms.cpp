@@ -148,12 +148,11 @@ void TForm::Present() {
     return;
   }
   FDirty = false;
-  if (FExposed || FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
-    if (FComposed.Width() != FClientWidth || FComposed.Height() != FClientHeight) {
-      FComposed = TPixels(FClientWidth, FClientHeight);
+  if (FExposed || FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
+    if (FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
+      FShown = TPixels(FClientWidth, FClientHeight);
     }
-    Compose(FComposed);
-    FShown = FComposed;
+    Compose(FShown);
     FShownOutline = FocusOutline();
     FExposed = false;
     FInvalid.Clear();
@@ -170,11 +169,9 @@ void TForm::Present() {
   // really changed goes to the window.
   std::vector<TRect> Changed;
   for (const TRect& Part : FInvalid.Rects()) {
-    Compose(FComposed, Part);
-  }
-  for (const TRect& Part : FInvalid.Rects()) {
-    for (const TRect& Band : ChangedRects(FShown, FComposed, Part, 8)) {
-      DrawPixels(FComposed, FShown, Band, 0, 0, std::nullopt);
+    const TPixels Before = CopyPart(FShown, Part);
+    Compose(FShown, Part);
+    for (const TRect& Band : ChangedRects(Before, FShown, Part)) {
       Changed.push_back(Band);
     }
   }

@@ -134,8 +134,7 @@ class TForm : public TComponent, public TControlHost {
   TRegion FInvalid;  // what is to be composed again, once the window has been given a frame
   TControl* FPressed = nullptr;
   TFocus FFocus;
-  TPixels FShown;       // what the window was last given
-  TPixels FComposed;    // the full composition, brought up to date where invalidated
+  TPixels FShown;       // the composition as the window was last given it
   TRect FShownOutline;  // the focus outline in what the window was last given
   std::unique_ptr<TPlatformWindow> FWindow;
 };

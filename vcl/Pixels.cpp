@@ -95,38 +95,34 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
   }
 }
 
-std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects) {
-  return ChangedRects(Before, After, After.Bounds(), MaxRects);
-}
-
-std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, const TRect& Within,
-                                int MaxRects) {
-  if (Before.Width() != After.Width() || Before.Height() != After.Height()) {
-    return After.Empty() ? std::vector<TRect>{} : std::vector<TRect>{After.Bounds()};
+std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After,
+                                std::optional<TRect> Part, int MaxRects) {
+  const TRect Area = Intersection(Part.value_or(After.Bounds()), After.Bounds());
+  if (Before.Width() != Area.Width || Before.Height() != Area.Height) {
+    return Area.Empty() ? std::vector<TRect>{} : std::vector<TRect>{Area};
   }
-  const TRect Part = Intersection(Within, After.Bounds());
   std::vector<TRect> Bands;
   TRect Band;
-  const auto RowBytes = static_cast<std::size_t>(Part.Width) * sizeof(TPixel);
-  for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
-    const TPixel* Old = Before.Row(Y);
-    const TPixel* New = After.Row(Y);
-    if (std::memcmp(Old + Part.X, New + Part.X, RowBytes) == 0) {
+  const auto RowBytes = static_cast<std::size_t>(Area.Width) * sizeof(TPixel);
+  for (int Y = Area.Y; Y < Area.Y + Area.Height; ++Y) {
+    const TPixel* Old = Before.Row(Y - Area.Y);
+    const TPixel* New = After.Row(Y) + Area.X;
+    if (std::memcmp(Old, New, RowBytes) == 0) {
       if (!Band.Empty()) {
         Bands.push_back(Band);
         Band = {};
       }
       continue;
     }
-    int First = Part.X;
+    int First = 0;
     while (Old[First] == New[First]) {
       ++First;
     }
-    int Last = Part.X + Part.Width - 1;
+    int Last = Area.Width - 1;
     while (Old[Last] == New[Last]) {
       --Last;
     }
-    Band = Union(Band, {First, Y, Last - First + 1, 1});
+    Band = Union(Band, {Area.X + First, Y, Last - First + 1, 1});
   }
   if (!Band.Empty()) {
     Bands.push_back(Band);
@@ -139,6 +135,12 @@ std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, con
     return {All};
   }
   return Bands;
+}
+
+TPixels CopyPart(const TPixels& Source, const TRect& Part) {
+  TPixels Copy(Part.Width, Part.Height);
+  DrawPixels(Source, Copy, Copy.Bounds(), -Part.X, -Part.Y, std::nullopt);
+  return Copy;
 }
 
 void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target) {

@@ -81,13 +81,15 @@ void DrawPixels(const TPixels& Source, TPixels& Target, const TRect& Clip, int X
 void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
                  const std::vector<std::uint8_t>& Alpha, TPixel Colour);
 
-// The rectangles in which After differs from Before, at most MaxRects of them: bands of
-// changed rows, each as wide as its changes; when more bands changed, their bounding box.
-// Pictures of different sizes differ everywhere.
-std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, int MaxRects = 8);
-// The same, looking only inside Within.
-std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After, const TRect& Within,
-                                int MaxRects);
+// The rectangles inside Part in which After differs from Before, which holds Part's pixels as
+// they were (Part's size; the whole picture by default): bands of changed rows, each as wide as
+// its changes, at most MaxRects of them; when more bands changed, their bounding box. A Before
+// of another size differs everywhere.
+std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After,
+                                std::optional<TRect> Part = std::nullopt, int MaxRects = 8);
+
+// A copy of the pixels of Part, which must lie inside Source.
+TPixels CopyPart(const TPixels& Source, const TRect& Part);
 
 // A part of a picture as a few rectangles that hold it, kept few by merging: a rectangle
 // joins another when the box around both is not much larger than the two, and past

@@ -37,8 +37,18 @@ TEST(ChangedRects, ManyBandsBecomeTheirBoundingBoxAndAnotherSizeChangesAll) {
   for (int Y = 1; Y < 40; Y += 4) {
     FillPixels(After, After.Bounds(), Y % 7, Y, 1, 1, 1);
   }
-  EXPECT_EQ(ChangedRects(Before, After, 8), (std::vector<TRect>{{0, 1, 7, 37}}));
+  EXPECT_EQ(ChangedRects(Before, After, std::nullopt, 8), (std::vector<TRect>{{0, 1, 7, 37}}));
   EXPECT_EQ(ChangedRects(TPixels(), After), (std::vector<TRect>{{0, 0, 10, 40}}));
+}
+
+TEST(ChangedRects, WithinAPartCompareWithItsSavedPixelsAndAnswerInWholePictureCoordinates) {
+  TPixels Picture(20, 20);
+  const TRect Part{5, 4, 10, 8};
+  const TPixels Saved = CopyPart(Picture, Part);
+  FillPixels(Picture, Picture.Bounds(), 0, 0, 20, 2, 7);  // outside the part: not looked at
+  FillPixels(Picture, Picture.Bounds(), 8, 6, 3, 2, 7);
+  EXPECT_EQ(ChangedRects(Saved, Picture, Part), (std::vector<TRect>{{8, 6, 3, 2}}));
+  EXPECT_EQ(ChangedRects(TPixels(1, 1), Picture, Part), (std::vector<TRect>{Part}));
 }
 
 TEST(BlendPixels, MixesByCoverageAndClipsToTheTarget) {
