@@ -47,19 +47,19 @@ void TForm::SetColor(TColor Value) {
 
 void TForm::Show() {
   if (!FWindow) {
-    TWindowSpec Spec;
-    Spec.Title = FCaption;
-    Spec.Left = FLeft;
-    Spec.Top = FTop;
-    Spec.ClientWidth = std::max(1, FClientWidth);
-    Spec.ClientHeight = std::max(1, FClientHeight);
-    Spec.Resizable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
-    Spec.Bordered = FBorderStyle != bsNone;
+    TWindowSpec Wanted;
+    Wanted.Title = FCaption;
+    Wanted.Left = FLeft;
+    Wanted.Top = FTop;
+    Wanted.ClientWidth = std::max(1, FClientWidth);
+    Wanted.ClientHeight = std::max(1, FClientHeight);
+    Wanted.Resizable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    Wanted.Bordered = FBorderStyle != bsNone;
     if (FIcon && !FIcon->Pixels().Empty()) {
-      Spec.Icon = &FIcon->Pixels();
-      Spec.IconKey = FIcon->Key();
+      Wanted.Icon = &FIcon->Pixels();
+      Wanted.IconKey = FIcon->Key();
     }
-    FWindow = Application.Platform().OpenWindow(Spec);
+    FWindow = Application.Platform().OpenWindow(Wanted);
   }
   FWindow->Show();
   FShowing = true;

@@ -97,7 +97,7 @@ class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
-  virtual std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Spec) = 0;
+  virtual std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Wanted) = 0;
   // Runs the program's loop: updates Sink, then waits for the system's next event or Sink's
   // next deadline, delivers what came and updates again, until Sink is finished; no waiting
   // without a reason to wake. Returns true when the loop has ended. A system that drives the

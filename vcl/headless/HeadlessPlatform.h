@@ -35,7 +35,7 @@ class THeadlessPlatform : public TPlatform {
   // Text draws the headless mode's text; the system's own when none is given.
   explicit THeadlessPlatform(std::unique_ptr<TTextRasteriser> Text = nullptr);
 
-  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Spec) override;
+  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Wanted) override;
   // The test drives the loop: this returns at once.
   bool Run(TEventSink& Sink) override;
   std::uint64_t NowMs() const override { return FNow; }

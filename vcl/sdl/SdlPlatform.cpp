@@ -20,16 +20,16 @@ namespace {
 // scales everything.
 class TSdlWindow : public TPlatformWindow {
  public:
-  explicit TSdlWindow(const TWindowSpec& Spec) : FTitle(Spec.Title) {
+  explicit TSdlWindow(const TWindowSpec& Wanted) : FTitle(Wanted.Title) {
     Uint32 Flags = SDL_WINDOW_HIDDEN;
-    if (Spec.Resizable) {
+    if (Wanted.Resizable) {
       Flags |= SDL_WINDOW_RESIZABLE;
     }
-    if (!Spec.Bordered) {
+    if (!Wanted.Bordered) {
       Flags |= SDL_WINDOW_BORDERLESS;
     }
-    FWindow = SDL_CreateWindow(Spec.Title.c_str(), Spec.Left, Spec.Top, Spec.ClientWidth,
-                               Spec.ClientHeight, Flags);
+    FWindow = SDL_CreateWindow(Wanted.Title.c_str(), Wanted.Left, Wanted.Top, Wanted.ClientWidth,
+                               Wanted.ClientHeight, Flags);
     if (FWindow == nullptr) {
       throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
     }
@@ -46,12 +46,12 @@ class TSdlWindow : public TPlatformWindow {
       throw Exception("Cannot draw into the window: " + Reason);
     }
     SetCompoundTitle(FWindow, FTitle);
-    FScale = DesktopScale(FWindow, Spec.ClientWidth, Spec.ClientHeight);
+    FScale = DesktopScale(FWindow, Wanted.ClientWidth, Wanted.ClientHeight);
     if (FScale > 1) {
-      SetClientSize(Spec.ClientWidth, Spec.ClientHeight);
+      SetClientSize(Wanted.ClientWidth, Wanted.ClientHeight);
     }
-    if (Spec.Icon != nullptr) {
-      SetIcon(*Spec.Icon, Spec.IconKey);
+    if (Wanted.Icon != nullptr) {
+      SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
   }
   ~TSdlWindow() override { SDL_DestroyWindow(FWindow); }
@@ -275,8 +275,8 @@ TSdlPlatform::~TSdlPlatform() {
   SDL_Quit();
 }
 
-std::unique_ptr<TPlatformWindow> TSdlPlatform::OpenWindow(const TWindowSpec& Spec) {
-  return std::make_unique<TSdlWindow>(Spec);
+std::unique_ptr<TPlatformWindow> TSdlPlatform::OpenWindow(const TWindowSpec& Wanted) {
+  return std::make_unique<TSdlWindow>(Wanted);
 }
 
 std::uint64_t TSdlPlatform::NowMs() const {

@@ -12,7 +12,7 @@ class TSdlPlatform : public TPlatform {
   TSdlPlatform(const TSdlPlatform&) = delete;
   TSdlPlatform& operator=(const TSdlPlatform&) = delete;
 
-  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Spec) override;
+  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Wanted) override;
   bool Run(TEventSink& Sink) override;
   std::uint64_t NowMs() const override;
   void ShowError(const std::string& Message, TPlatformWindow* Parent) override;

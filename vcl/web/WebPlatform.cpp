@@ -169,12 +169,12 @@ void ToRgba(const TPixels& From, const TRect& Part, std::vector<std::uint32_t>& 
 // A window of the page: its frame, and the composed pixels enlarged to the canvas's scale.
 class TWebWindow : public TPlatformWindow {
  public:
-  TWebWindow(TWebPlatform& Platform, int Id, const TWindowSpec& Spec)
-      : FPlatform(Platform), FId(Id), FWidth(Spec.ClientWidth), FHeight(Spec.ClientHeight) {
+  TWebWindow(TWebPlatform& Platform, int Id, const TWindowSpec& Wanted)
+      : FPlatform(Platform), FId(Id), FWidth(Wanted.ClientWidth), FHeight(Wanted.ClientHeight) {
     WebOpenFrame(FId, FWidth, FHeight);
-    SetTitle(Spec.Title);
-    if (Spec.Icon != nullptr) {
-      SetIcon(*Spec.Icon, Spec.IconKey);
+    SetTitle(Wanted.Title);
+    if (Wanted.Icon != nullptr) {
+      SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
     FSelector = "#plocha-" + std::to_string(FId);
     emscripten_set_mousedown_callback(FSelector.c_str(), this, false, &TWebWindow::OnPress);
@@ -371,8 +371,8 @@ TWebPlatform::~TWebPlatform() {
   }
 }
 
-std::unique_ptr<TPlatformWindow> TWebPlatform::OpenWindow(const TWindowSpec& Spec) {
-  return std::make_unique<TWebWindow>(*this, FNextWindowId++, Spec);
+std::unique_ptr<TPlatformWindow> TWebPlatform::OpenWindow(const TWindowSpec& Wanted) {
+  return std::make_unique<TWebWindow>(*this, FNextWindowId++, Wanted);
 }
 
 bool TWebPlatform::Run(TEventSink& Sink) {

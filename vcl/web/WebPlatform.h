@@ -17,7 +17,7 @@ class TWebPlatform : public TPlatform {
   TWebPlatform(const TWebPlatform&) = delete;
   TWebPlatform& operator=(const TWebPlatform&) = delete;
 
-  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Spec) override;
+  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Wanted) override;
   // Updates the sink and returns false: the page's callbacks go on from here.
   bool Run(TEventSink& Sink) override;
   std::uint64_t NowMs() const override;

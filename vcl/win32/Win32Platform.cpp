@@ -117,14 +117,14 @@ HICON MakeIcon(const TPixels& Picture, std::optional<TPixel> Key) {
 
 class TWin32Window : public TPlatformWindow {
  public:
-  TWin32Window(TWin32Platform& Platform, const TWindowSpec& Spec)
+  TWin32Window(TWin32Platform& Platform, const TWindowSpec& Wanted)
       : FPlatform(Platform),
-        FWidth(Spec.ClientWidth),
-        FHeight(Spec.ClientHeight),
+        FWidth(Wanted.ClientWidth),
+        FHeight(Wanted.ClientHeight),
         FFrame(std::make_unique<TDibFrame>(FWidth, FHeight)) {
-    if (!Spec.Bordered) {
+    if (!Wanted.Bordered) {
       FStyle = WS_POPUP;
-    } else if (Spec.Resizable) {
+    } else if (Wanted.Resizable) {
       FStyle = WS_OVERLAPPEDWINDOW;
     } else {
       // A single border with only the system menu: caption, menu and close box, no resizing.
@@ -133,19 +133,19 @@ class TWin32Window : public TPlatformWindow {
     // Made at its size on the monitor where it opens, at the system's scale, so that it is
     // sized once; should Windows put it on a monitor of another scale, it is sized again.
     const UINT Dpi = GetDpiForSystem();
-    FScale = ScaleOn(MonitorFromPoint({Spec.Left, Spec.Top}, MONITOR_DEFAULTTOPRIMARY), Dpi);
+    FScale = ScaleOn(MonitorFromPoint({Wanted.Left, Wanted.Top}, MONITOR_DEFAULTTOPRIMARY), Dpi);
     const SIZE Outer = OuterSize(FScale, Dpi);
-    FWindow =
-        CreateWindowExW(0, kWindowClass, Widen(Spec.Title).c_str(), FStyle, Spec.Left, Spec.Top,
-                        Outer.cx, Outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    FWindow = CreateWindowExW(0, kWindowClass, Widen(Wanted.Title).c_str(), FStyle, Wanted.Left,
+                              Wanted.Top, Outer.cx, Outer.cy, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
     if (FWindow == nullptr) {
       throw Exception("Cannot create the window (error " + std::to_string(GetLastError()) + ")");
     }
     if (GetDpiForWindow(FWindow) != Dpi) {
       Fit(GetDpiForWindow(FWindow));
     }
-    if (Spec.Icon != nullptr && !Spec.Icon->Empty()) {
-      FIcon = MakeIcon(*Spec.Icon, Spec.IconKey);
+    if (Wanted.Icon != nullptr && !Wanted.Icon->Empty()) {
+      FIcon = MakeIcon(*Wanted.Icon, Wanted.IconKey);
       if (FIcon != nullptr) {
         SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon));
         SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon));
@@ -334,8 +334,8 @@ TWin32Platform::~TWin32Platform() {
   UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
 }
 
-std::unique_ptr<TPlatformWindow> TWin32Platform::OpenWindow(const TWindowSpec& Spec) {
-  return std::make_unique<TWin32Window>(*this, Spec);
+std::unique_ptr<TPlatformWindow> TWin32Platform::OpenWindow(const TWindowSpec& Wanted) {
+  return std::make_unique<TWin32Window>(*this, Wanted);
 }
 
 std::uint64_t TWin32Platform::NowMs() const {

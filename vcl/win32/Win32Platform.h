@@ -12,7 +12,7 @@ class TWin32Platform : public TPlatform {
   TWin32Platform(const TWin32Platform&) = delete;
   TWin32Platform& operator=(const TWin32Platform&) = delete;
 
-  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Spec) override;
+  std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Wanted) override;
   bool Run(TEventSink& Sink) override;
   std::uint64_t NowMs() const override;
   void ShowError(const std::string& Message, TPlatformWindow* Parent) override;
