@@ -3,12 +3,15 @@
 # when any of them is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
-          fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
+          libx11-dev fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev
-             libxtst-dev libxdamage-dev clang libclang-rt-14-dev clang-format libxml2-utils desktop-file-utils dpkg-dev file
-             debhelper lintian appstream mandoc man-db)
+  # The desktop's tests: GoogleTest and Benchmark, a private X display with the tools that drive,
+  # scale (xrdb) and photograph it, the fuzzing compiler, the checks of the sources and of the
+  # installation and package.
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-xserver-utils imagemagick
+             libxtst-dev libxdamage-dev clang libclang-rt-14-dev clang-format libxml2-utils
+             desktop-file-utils dpkg-dev file debhelper lintian appstream mandoc man-db)
   # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
   packages+=(emscripten chromium python3-websocket)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS.
