@@ -15,7 +15,7 @@ if [ "${1:-build}" = test ]; then
   # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
   packages+=(emscripten chromium python3-websocket)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS.
-  packages+=(g++-mingw-w64-x86-64-posix wine64 nsis unzip)
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip)
 fi
 
 missing=()
