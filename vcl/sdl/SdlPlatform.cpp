@@ -265,10 +265,10 @@ TSdlPlatform::TSdlPlatform() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The first click into a window that is not yet focused is a click like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Before SDL starts: SDL keeps the handlers it finds and puts them back when it quits, and a
+  // refusal can still arrive then, while it closes its connections.
+  HandleDisplayErrors();
   StartVideo();
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-    HandleDisplayErrors();
-  }
 }
 
 TSdlPlatform::~TSdlPlatform() {
