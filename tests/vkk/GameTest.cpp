@@ -16,6 +16,7 @@
 #include "TestText.h"
 #include "Unit2.h"
 #include "VKKLodka.h"
+#include "VkkWindow.h"
 
 namespace {
 
@@ -48,19 +49,18 @@ class TNoFont : public TTextRasteriser {
   }
 };
 
-class GameTest : public ::testing::Test {
+class GameTest : public TVkkWindowTest {
  protected:
   void SetUp() override {
-    Application.InitializeHeadless();
-    Application.CreateForm(Form2);
-    ASSERT_NE(Form2, nullptr);
-    Application.Activate(Form2);
+    TVkkWindowTest::SetUp();
+    if (HasFatalFailure()) {
+      return;
+    }
     for (const char* Meno : {"vlk", "koza", "kapusta"}) {
       Obrazky.push_back(LoadTransparentBitmap(HInstance, Meno));
       Obrysy.push_back(FigureBox(*Obrazky.back()));
     }
   }
-  void TearDown() override { Application.InitializeHeadless(); }
 
   TVKKBreh* Lavy() { return As<TVKKBreh>(Form2->DajHru()->DajLavyBreh()); }
   TVKKBreh* Pravy() { return As<TVKKBreh>(Form2->DajHru()->DajPravyBreh()); }

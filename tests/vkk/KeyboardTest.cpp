@@ -6,19 +6,12 @@
 #include "SysUtils.h"
 #include "Unit2.h"
 #include "VKKBreh.h"
+#include "VkkWindow.h"
 
 namespace {
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public TVkkWindowTest {
  protected:
-  void SetUp() override {
-    Application.InitializeHeadless();
-    Application.CreateForm(Form2);
-    ASSERT_NE(Form2, nullptr);
-    Application.Activate(Form2);
-  }
-  void TearDown() override { Application.InitializeHeadless(); }
-
   void Press(TKey Key, char32_t Character = 0, bool Control = false) {
     Application.PressKey(Form2, {Key, Character, false, Control});
   }
