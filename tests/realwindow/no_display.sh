@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Without a usable display the program says so and ends with status 1 at once, instead of
-# running on SDL's invisible drivers: DISPLAY unset, and DISPLAY naming a server that is gone.
+# running on SDL's invisible drivers: DISPLAY unset, and DISPLAY naming no server.
 # With SDL_VIDEODRIVER naming the offscreen driver it runs there, as asked.
 # Usage: no_display.sh GAME
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
 GAME=$1
 
-# A display number whose server has ended.
-start_display
-gone=$DISPLAY
-kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null
-XVFB_PID=""
+# A display number no server has: far above those the other tests' servers take (each takes
+# the lowest free one), so that none can start on it while this test runs.
+number=$((30000 + $$ % 20000))
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+  number=$((number + 1))
+done
+gone=":$number"
 
 for how in unset gone; do
   if [ "$how" = unset ]; then
