@@ -1,0 +1,67 @@
+// Tells of the windows that the system shows over the class library's: "menu" succeeds when a
+// popup menu (the window menu) is open; "message" prints the text of an open message box in
+// UTF-8 and presses its OK button, and fails when none is open.
+// Usage: system_windows menu|message
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+// The first visible top-level window of the class Name ("#32768" menus, "#32770" dialogs).
+HWND FindVisible(const wchar_t* Name) {
+  struct TSearch {
+    const wchar_t* Name;
+    HWND Found;
+  } Search{Name, nullptr};
+  EnumWindows(
+      [](HWND Window, LPARAM Data) -> BOOL {
+        auto* Wanted = reinterpret_cast<TSearch*>(Data);
+        wchar_t Class[64] = L"";
+        GetClassNameW(Window, Class, 64);
+        if (std::wcscmp(Class, Wanted->Name) == 0 && IsWindowVisible(Window)) {
+          Wanted->Found = Window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Search));
+  return Search.Found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string What = argc == 2 ? argv[1] : "";
+  if (What == "menu") {
+    return FindVisible(L"#32768") != nullptr ? 0 : 1;
+  }
+  if (What != "message") {
+    std::fprintf(stderr, "usage: system_windows menu|message\n");
+    return 2;
+  }
+  HWND Box = FindVisible(L"#32770");
+  if (Box == nullptr) {
+    return 1;
+  }
+  // The message is the box's longest static text (the other is its icon's, empty).
+  std::wstring Text;
+  for (HWND Child = GetWindow(Box, GW_CHILD); Child != nullptr;
+       Child = GetWindow(Child, GW_HWNDNEXT)) {
+    wchar_t Class[16] = L"";
+    GetClassNameW(Child, Class, 16);
+    wchar_t Line[1024] = L"";
+    if (_wcsicmp(Class, L"Static") == 0 && GetWindowTextW(Child, Line, 1024) > 0 &&
+        std::wcslen(Line) > Text.size()) {
+      Text = Line;
+    }
+  }
+  char Utf8[4096] = "";
+  WideCharToMultiByte(CP_UTF8, 0, Text.c_str(), -1, Utf8, sizeof Utf8, nullptr, nullptr);
+  std::printf("%s\n", Utf8);
+  PostMessageW(Box, WM_COMMAND, IDOK, 0);
+  return 0;
+}
