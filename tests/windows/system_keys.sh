@@ -8,15 +8,6 @@ source "$(dirname "$0")/winsession.sh"
 RUN=$1 CLIENT_AREA=$2 GAME=$4 SYSTEM_WINDOWS=$5
 TITLE="ĽUDOŽRÚTI A MISIONÁRI"
 
-# Waits until the window menu is open (want 0) or closed (want 1).
-wait_for_menu() {
-  for _ in $(seq 50); do
-    run_windows "$SYSTEM_WINDOWS" menu
-    [ $? -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window menu is $([ "$1" -eq 0 ] && echo not) open"
-}
 # The number of pixels in which two screenshots differ.
 differing() { compare -metric AE "$1" "$2" null: 2>&1; }
 # Presses the keys, then photographs the client area once the window has drawn them.
@@ -36,11 +27,9 @@ click_client 5 5  # the window takes the keyboard
 keys_then_shot "$WORK/aboard.png" 1
 
 xdotool key alt+space
-wait_for_menu 0
-client_screenshot "$WORK/menu.png"
-cp "$WORK/menu.png" "${SYSTEM_KEYS_SHOT:-/dev/null}"
-xdotool key Escape
-wait_for_menu 1
+wait_for_loop yes popup
+client_screenshot "${SYSTEM_KEYS_SHOT:-$WORK/menu.png}"
+close_window_menu
 keys_then_shot "$WORK/after.png" alt+2 alt+shift+3
 read_client_area
 [ "$TITLE" = "ĽUDOŽRÚTI A MISIONÁRI" ] || fail "the system's keys played: the title is '$TITLE'"

@@ -1,7 +1,8 @@
-// Tells of the windows that the system shows over the class library's: "menu" succeeds when a
-// popup menu (the window menu) is open; "message" prints the text of an open message box in
-// UTF-8 and presses its OK button, and fails when none is open.
-// Usage: system_windows menu|message
+// Tells of what the system shows and runs over the class library's window: "loops" prints the
+// system's loops that the window's thread is in ("menu" in a menu's, "movesize" in a drag's)
+// and "popup" when a popup menu (the window menu) shows; "message" prints the text of an open
+// message box in UTF-8 and presses its OK button, and fails when none is open.
+// Usage: system_windows loops|message
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -36,11 +37,21 @@ HWND FindVisible(const wchar_t* Name) {
 
 int main(int argc, char** argv) {
   const std::string What = argc == 2 ? argv[1] : "";
-  if (What == "menu") {
-    return FindVisible(L"#32768") != nullptr ? 0 : 1;
+  if (What == "loops") {
+    HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof Info;
+    if (Window == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &Info)) {
+      std::fprintf(stderr, "system_windows: no window\n");
+      return 1;
+    }
+    std::printf("%s%s%s\n", Info.flags & GUI_INMENUMODE ? " menu" : "",
+                Info.flags & GUI_INMOVESIZE ? " movesize" : "",
+                FindVisible(L"#32768") != nullptr ? " popup" : "");
+    return 0;
   }
   if (What != "message") {
-    std::fprintf(stderr, "usage: system_windows menu|message\n");
+    std::fprintf(stderr, "usage: system_windows loops|message\n");
     return 2;
   }
   HWND Box = FindVisible(L"#32770");

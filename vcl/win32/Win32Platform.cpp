@@ -199,7 +199,12 @@ class TWin32Window : public TPlatformWindow {
   }
 
   void Show() override { ShowWindow(FWindow, SW_SHOWNORMAL); }
-  void Hide() override { ShowWindow(FWindow, SW_HIDE); }
+  void Hide() override {
+    // A window that goes keeps no menu open and no drag going: the system's loop for them
+    // would hold the program (a close from the task bar while the window menu is open).
+    SendMessageW(FWindow, WM_CANCELMODE, 0, 0);
+    ShowWindow(FWindow, SW_HIDE);
+  }
 
   void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
     for (const TRect& Each : Changed) {
