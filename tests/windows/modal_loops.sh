@@ -1,45 +1,51 @@
 #!/usr/bin/env bash
-# Time goes on in the system's own loops: a crossing of the missionaries game in its real window
-# under Wine reaches its end (the title's verdict) while the caption is held down, as in a drag,
-# and while the window menu is open; a close that comes while the menu is open ends the game.
-# Usage: modal_loops.sh "RUNNER PREFIX" CLIENT_AREA WMCLOSE GAME SYSTEM_WINDOWS
+# Time goes on in the system's own loops: in the wolf, goat and cabbage game's real window under
+# Wine, the boat's crossing (30 steps of 50 ms) moves on while the caption is held down, as in a
+# drag, and while the window menu is open; a close that comes while the menu is open ends the
+# game.
+# Usage: modal_loops.sh "RUNNER PREFIX" CLIENT_AREA WMCLOSE GAME PLAN_CLICKS SYSTEM_WINDOWS
 set -uo pipefail
 source "$(dirname "$0")/winsession.sh"
-RUN=$1 CLIENT_AREA=$2 WMCLOSE=$3 GAME=$4 SYSTEM_WINDOWS=$5
-START="ĽUDOŽRÚTI A MISIONÁRI"
-# One missionary sails: the cannibals outnumber the two left behind.
-VERDICT="!!! NA ĽAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!"
+RUN=$1 CLIENT_AREA=$2 WMCLOSE=$3 GAME=$4 PLAN=$5 SYSTEM_WINDOWS=$6
 
-# Waits up to 10 s for the verdict while the system's loop runs; says whether it came.
-verdict_within_the_loop() {
-  for _ in $(seq 100); do
-    read_client_area
-    [ "$TITLE" = "$VERDICT" ] && return 0
-    sleep 0.1
-  done
-  return 1
+# The river with the boat, below the corner where the window menu opens.
+river_shot() {
+  import -window root -crop "${CLIENT_WIDTH}x150+${CLIENT_X}+$((CLIENT_Y + 170))" +repage "$1"
+}
+# Photographs the river once the system's loop runs, and again after the crossing's time, with
+# the loop still running: the boat must have moved between them.
+expect_the_boat_to_move_in() {
+  sleep 0.1
+  river_shot "$WORK/during.png"
+  wait_for_loop yes "$1"
+  sleep 1.5
+  river_shot "$WORK/later.png"
+  wait_for_loop yes "$1"
+  [ "$(compare -metric AE "$WORK/during.png" "$WORK/later.png" null: 2>&1)" != 0 ] ||
+    fail "in the system's $1 loop, the boat stood still"
 }
 
 start_display
+# The plan's first two clicks: the goat boards, the boat sails.
+run_windows "$PLAN" | head -n 2 >"$WORK/plan" || fail "no plan"
+{ read -r _ board_x board_y && read -r _ sail_x sail_y; } <"$WORK/plan"
 start_program $RUN "$GAME"
-wait_for_windows_title "$START"
-click_client 5 5  # the window takes the keyboard
+wait_for_windows_title "VLK, KOZA A KAPUSTA"
 
-xdotool key 1 space
+click_client "$board_x" "$board_y"
+click_client "$sail_x" "$sail_y"
 # Held a few pixels above the client area, in the caption, and not moved.
 xdotool mousemove $((CLIENT_X + CLIENT_WIDTH / 2)) $((CLIENT_Y - 8)) mousedown 1
-wait_for_loop yes movesize
-verdict_within_the_loop
-held=$?
+expect_the_boat_to_move_in movesize
 xdotool mouseup 1
-[ $held -eq 0 ] || fail "with the caption held, the crossing stopped: the title is '$TITLE'"
 
-click_client 5 5
+sleep 1  # the boat moored
 xdotool key F2
-wait_for_windows_title "$START"
-xdotool key 1 space alt+space
+sleep 0.5
+click_client "$board_x" "$board_y"
+click_client "$sail_x" "$sail_y"
+xdotool key alt+space
+expect_the_boat_to_move_in menu
 wait_for_loop yes popup
-verdict_within_the_loop || fail "with the window menu open, the crossing stopped: the title is '$TITLE'"
-wait_for_loop yes menu
 close_and_expect_success "$WMCLOSE"
-echo "modal loops: the crossing ended while the caption was held and while the window menu was open, which a close ended"
+echo "modal loops: the crossing went on while the caption was held and while the window menu was open, which a close ended"
