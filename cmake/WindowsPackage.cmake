@@ -66,8 +66,9 @@ foreach(side "" "un.")
          "  Abort \"The games still run; nothing was changed.\"\n"
          "  closed:\nFunctionEnd\n")
 endforeach()
-# The vendor's own key holds only this program's, which the uninstaller removes; then the
-# vendor's key goes too, when nothing else is in it.
+# A 64-bit Unicode installer (for the names). The vendor's own key holds only this program's,
+# which the uninstaller removes; then the vendor's key goes too, when nothing else is in it.
+# RMDir above takes back only the empty folder that the installer has just made.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode
 ${games_closed}
 Function un.onUninstSuccess
@@ -75,6 +76,6 @@ Function un.onUninstSuccess
 FunctionEnd")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "Call GamesClosed")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.GamesClosed")
-# A 64-bit installer for 64-bit programs, in 64-bit Program Files; a Unicode one, for the names.
+# 64-bit programs in 64-bit Program Files.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)
