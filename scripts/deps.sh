@@ -14,8 +14,8 @@ if [ "${1:-build}" = test ]; then
              desktop-file-utils dpkg-dev file debhelper lintian appstream mandoc man-db)
   # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
   packages+=(emscripten chromium python3-websocket)
-  # The Windows edition: cross-compiled, run under Wine, packaged with NSIS.
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip)
+  # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip icoutils)
 fi
 
 missing=()

@@ -1,18 +1,23 @@
 // The floor the Windows edition's window is measured against: a bare Win32 window with the
-// same styles and client size, painted one colour, that waits for messages until closed.
+// same styles and client size, painted from a 32-bit DIB section of that size filled with one
+// colour (as the games paint from theirs), that waits for messages until closed.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {
+
+constexpr int kWidth = 634;
+constexpr int kHeight = 448;
+HDC Frame = nullptr;  // the DIB section's memory DC
 
 LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
     case WM_PAINT: {
       PAINTSTRUCT Painting;
       HDC Target = BeginPaint(Window, &Painting);
-      HBRUSH Brush = CreateSolidBrush(RGB(90, 160, 220));
-      FillRect(Target, &Painting.rcPaint, Brush);
-      DeleteObject(Brush);
+      const RECT& Area = Painting.rcPaint;
+      BitBlt(Target, Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top, Frame,
+             Area.left, Area.top, SRCCOPY);
       EndPaint(Window, &Painting);
       return 0;
     }
@@ -27,6 +32,24 @@ LRESULT CALLBACK Procedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LPar
 }  // namespace
 
 int main() {
+  BITMAPINFO Info{};
+  Info.bmiHeader.biSize = sizeof Info.bmiHeader;
+  Info.bmiHeader.biWidth = kWidth;
+  Info.bmiHeader.biHeight = -kHeight;
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  Info.bmiHeader.biCompression = BI_RGB;
+  Frame = CreateCompatibleDC(nullptr);
+  void* Bits = nullptr;
+  HBITMAP Bitmap = CreateDIBSection(Frame, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  if (Bitmap == nullptr) {
+    return 1;
+  }
+  auto* Pixels = static_cast<DWORD*>(Bits);
+  for (int I = 0; I < kWidth * kHeight; ++I) {
+    Pixels[I] = 0x005AA0DC;
+  }
+  SelectObject(Frame, Bitmap);
   WNDCLASSEXW Class{};
   Class.cbSize = sizeof Class;
   Class.lpfnWndProc = Procedure;
@@ -35,7 +58,7 @@ int main() {
   Class.lpszClassName = L"BareWindow";
   RegisterClassExW(&Class);
   const DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  RECT Outer{0, 0, 634, 448};
+  RECT Outer{0, 0, kWidth, kHeight};
   AdjustWindowRectEx(&Outer, Style, FALSE, 0);
   HWND Window =
       CreateWindowExW(0, L"BareWindow", L"bare", Style, 0, 0, Outer.right - Outer.left,

@@ -23,13 +23,23 @@ TEST(Win32Keys, NamedKeysDigitsAndLettersKeepTheirModifiers) {
     char32_t Character;
   };
   const TCase Cases[] = {
-      {VK_TAB, true, false, TKey::Tab, 0},         {VK_RETURN, false, false, TKey::Enter, 0},
-      {VK_SPACE, false, false, TKey::Space, 0},    {VK_ESCAPE, false, false, TKey::Escape, 0},
-      {VK_BACK, false, false, TKey::Backspace, 0}, {VK_LEFT, false, false, TKey::Left, 0},
-      {VK_RIGHT, false, false, TKey::Right, 0},    {VK_UP, false, false, TKey::Up, 0},
-      {VK_DOWN, false, false, TKey::Down, 0},      {VK_F2, false, false, TKey::F2, 0},
-      {'1', true, false, TKey::Character, U'1'},   {'3', false, false, TKey::Character, U'3'},
-      {'Z', false, true, TKey::Character, U'z'},   {'Q', true, true, TKey::Character, U'q'},
+      {VK_TAB, true, false, TKey::Tab, 0},
+      {VK_RETURN, false, false, TKey::Enter, 0},
+      {VK_SPACE, false, false, TKey::Space, 0},
+      {VK_ESCAPE, false, false, TKey::Escape, 0},
+      {VK_BACK, false, false, TKey::Backspace, 0},
+      {VK_LEFT, false, false, TKey::Left, 0},
+      {VK_RIGHT, false, false, TKey::Right, 0},
+      {VK_UP, false, false, TKey::Up, 0},
+      {VK_DOWN, false, false, TKey::Down, 0},
+      {VK_F2, false, false, TKey::F2, 0},
+      {'1', true, false, TKey::Character, U'1'},
+      {'3', false, false, TKey::Character, U'3'},
+      {'Z', false, true, TKey::Character, U'z'},
+      {'Q', true, true, TKey::Character, U'q'},
+      {VK_NUMPAD0, false, false, TKey::Character, U'0'},
+      {VK_NUMPAD1, false, false, TKey::Character, U'1'},
+      {VK_NUMPAD9, false, true, TKey::Character, U'9'},
   };
   for (const TCase& Case : Cases) {
     auto Stroke = KeyStrokeOf(Case.VirtualKey, Case.Shift, Case.Control);
@@ -42,7 +52,9 @@ TEST(Win32Keys, NamedKeysDigitsAndLettersKeepTheirModifiers) {
 }
 
 TEST(Win32Keys, KeysWithoutANameGiveNoStroke) {
-  for (int VirtualKey : {VK_SHIFT, VK_CONTROL, VK_F3, VK_NUMPAD1, VK_OEM_PLUS, 0}) {
+  // VK_MULTIPLY and VK_DECIMAL lie beside the keypad's digits.
+  for (int VirtualKey :
+       {VK_SHIFT, VK_CONTROL, VK_MENU, VK_F3, VK_F10, VK_MULTIPLY, VK_DECIMAL, VK_OEM_PLUS, 0}) {
     EXPECT_FALSE(KeyStrokeOf(static_cast<unsigned>(VirtualKey), false, false)) << VirtualKey;
   }
 }
@@ -68,18 +80,23 @@ TEST(Win32Resources, MissingEmptyAndNumberedNamesAreNotFound) {
   }
 }
 
-TEST(Win32Resources, TheProgramsIconIsAnIconGroupTooSoTheShellShowsIt) {
+TEST(Win32Resources, TheProgramsIconGroupHoldsEverySizeWindowsShowsDrawnAtThatSize) {
   HMODULE Module = GetModuleHandleW(nullptr);
   EXPECT_NE(FindResourceW(Module, L"MAINICON", RT_GROUP_ICON), nullptr);
-  HICON Icon = LoadIconW(Module, L"MAINICON");
-  ASSERT_NE(Icon, nullptr);
-  ICONINFO Info{};
-  ASSERT_TRUE(GetIconInfo(Icon, &Info));
-  BITMAP Colour{};
-  GetObjectW(Info.hbmColor, sizeof Colour, &Colour);
-  EXPECT_EQ(Colour.bmWidth, 32);
-  DeleteObject(Info.hbmColor);
-  DeleteObject(Info.hbmMask);
+  for (int Size : {16, 20, 24, 32, 40, 48, 64, 256}) {
+    // Without LR_DEFAULTSIZE or scaling flags, an image of another size would be scaled.
+    HICON Icon = static_cast<HICON>(LoadImageW(Module, L"MAINICON", IMAGE_ICON, Size, Size, 0));
+    ASSERT_NE(Icon, nullptr) << Size;
+    ICONINFO Info{};
+    ASSERT_TRUE(GetIconInfo(Icon, &Info)) << Size;
+    BITMAP Colour{};
+    GetObjectW(Info.hbmColor, sizeof Colour, &Colour);
+    EXPECT_EQ(Colour.bmWidth, Size);
+    EXPECT_EQ(Colour.bmHeight, Size);
+    DeleteObject(Info.hbmColor);
+    DeleteObject(Info.hbmMask);
+    DestroyIcon(Icon);
+  }
 }
 
 int InkRows(const TAlphaMask& Mask) {

@@ -2,7 +2,7 @@
 # (a private Xvfb display, cleanup, titles, closing), with programs run through Wine, whose
 # window frame Wine draws itself, so the client area is asked of Windows, not assumed.
 # Expects RUN (the Wine runner with its prefix: "wine.sh PREFIX") and CLIENT_AREA (the
-# client_area helper's exe) to be set.
+# client_area helper's exe) to be set, and for the system's loops SYSTEM_WINDOWS (that helper's).
 source "$(dirname "${BASH_SOURCE[0]}")/../realwindow/xsession.sh"
 
 # Runs a Windows program to its end; its output with Windows' line ends made Unix ones.
@@ -38,4 +38,30 @@ click_client() {
 # Writes the client area, as the screen shows it, to a file.
 client_screenshot() {
   import -window root -crop "${CLIENT_WIDTH}x${CLIENT_HEIGHT}+${CLIENT_X}+${CLIENT_Y}" +repage "$1"
+}
+
+# Waits until the system's loops of the window's thread (see system_windows.cpp) do (want
+# "yes") or do not (want "no") include the given one: menu, movesize or popup.
+wait_for_loop() {
+  local loops=""
+  for _ in $(seq 50); do
+    loops=$(run_windows "$SYSTEM_WINDOWS" loops) || fail "the program's window is gone"
+    case " $loops " in
+      *" $2 "*) [ "$1" = yes ] && return 0 ;;
+      *) [ "$1" = no ] && return 0 ;;
+    esac
+    sleep 0.1
+  done
+  fail "the window's loops are '$loops', expected $1 $2"
+}
+
+# Ends the window menu's loop by Escape: the first closes the popup, and where the system then
+# stays in the menu's loop with the window's icon highlighted, a second ends it.
+close_window_menu() {
+  xdotool key Escape
+  wait_for_loop no popup
+  case " $(run_windows "$SYSTEM_WINDOWS" loops) " in
+    *" menu "*) xdotool key Escape ;;
+  esac
+  wait_for_loop no menu
 }

@@ -7,7 +7,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$1" "$out"
 count=0
-for pattern in '*.bmp' '*.png' 'icons/*.png'; do
+for pattern in '*.bmp' '*.png' 'icons/*.png' 'icons/*.ico'; do
   drawn=("$out"/$pattern)
   committed=("$2"/$pattern)
   for file in "${drawn[@]}"; do

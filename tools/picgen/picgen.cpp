@@ -1,16 +1,19 @@
 // Writes every picture of the game as a 24-bit BMP into the directory given on the command line,
 // the window icon also as a PNG, and the programs' desktop icons at every size of the icon theme
-// as PNGs in its icons/ subdirectory (NAME-SIZE.png).
+// as PNGs in its icons/ subdirectory (NAME-SIZE.png), and at the sizes Windows shows as each
+// program's icon file there (NAME.ico).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MisionariRozlozenie.h"
 #include "VKKRozlozenie.h"
+#include "ico.h"
 #include "pictures.h"
 #include "png.h"
 #include "raster.h"
@@ -159,29 +162,49 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The sizes desktops ask the hicolor theme for, each drawn at that size.
+  // The sizes desktops ask the hicolor theme for, each drawn at that size, and those Windows
+  // shows at 100 to 200 % scale, from its small icons to the 256-pixel view of Explorer.
   const int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+  const int windows_sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
   const struct {
     const char* program;
     Image (*paint)(int size);
   } icons[] = {{"misionari", picgen::MissionariesIcon}, {"vlk-koza-kapusta", picgen::GoatIcon}};
   std::error_code error;
   std::filesystem::create_directories(dir + "/icons", error);
+  auto paint = [&](Image (*draw)(int), int size, const std::string& path) -> std::optional<Image> {
+    Image img = draw(size);
+    std::string problem = img.width() == size && img.height() == size ? "" : "wrong size";
+    if (problem.empty())
+      problem = CheckSurround(img);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "picgen: %s at %d: %s\n", path.c_str(), size, problem.c_str());
+      return std::nullopt;
+    }
+    return img;
+  };
   for (const auto& icon : icons) {
     for (int size : icon_sizes) {
-      const Image img = icon.paint(size);
       const std::string path = dir + "/icons/" + icon.program + "-" + std::to_string(size) + ".png";
-      std::string problem = img.width() == size && img.height() == size ? "" : "wrong size";
-      if (problem.empty())
-        problem = CheckSurround(img);
-      if (!problem.empty()) {
-        std::fprintf(stderr, "picgen: %s: %s\n", path.c_str(), problem.c_str());
+      const std::optional<Image> img = paint(icon.paint, size, path);
+      if (!img)
         return 1;
-      }
-      if (!picgen::WritePng(img, kWhite, path)) {
+      if (!picgen::WritePng(*img, kWhite, path)) {
         std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
         return 1;
       }
+    }
+    const std::string path = dir + "/icons/" + icon.program + ".ico";
+    std::vector<Image> images;
+    for (int size : windows_sizes) {
+      std::optional<Image> img = paint(icon.paint, size, path);
+      if (!img)
+        return 1;
+      images.push_back(std::move(*img));
+    }
+    if (!picgen::WriteIco(images, kWhite, path)) {
+      std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
+      return 1;
     }
   }
   return 0;

@@ -41,6 +41,12 @@ std::optional<TKeyStroke> KeyStrokeOf(unsigned VirtualKey, bool Shift, bool Cont
     default:
       break;
   }
+  // The keypad's digits, which it sends with Num Lock on, are the number row's.
+  if (VirtualKey >= VK_NUMPAD0 && VirtualKey <= VK_NUMPAD9) {
+    Stroke.Key = TKey::Character;
+    Stroke.Character = U'0' + (VirtualKey - VK_NUMPAD0);
+    return Stroke;
+  }
   // The codes of the digit and letter keys are their ASCII capitals.
   if ((VirtualKey >= '0' && VirtualKey <= '9') || (VirtualKey >= 'A' && VirtualKey <= 'Z')) {
     Stroke.Key = TKey::Character;

@@ -15,7 +15,11 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TPlatformWindow";
+constexpr wchar_t kClockClass[] = L"TPlatformClock";
+constexpr wchar_t kIconName[] = L"MAINICON";
 constexpr int kDefaultDpi = 96;
+// The fewest bits per pixel that GDI can show the frame's colours at.
+constexpr int kFewestDisplayBits = 15;
 
 // The program's file name without its folder and extension: what its message boxes are titled.
 std::wstring ProgramName() {
@@ -94,6 +98,28 @@ class TDibFrame {
   TPixel* FBits = nullptr;
 };
 
+// An icon the program made or loaded itself, destroyed with its owner.
+class TOwnedIcon {
+ public:
+  explicit TOwnedIcon(HICON Icon = nullptr) : FIcon(Icon) {}
+  ~TOwnedIcon() {
+    if (FIcon != nullptr) {
+      DestroyIcon(FIcon);
+    }
+  }
+  TOwnedIcon(const TOwnedIcon&) = delete;
+  TOwnedIcon& operator=(const TOwnedIcon&) = delete;
+  TOwnedIcon& operator=(TOwnedIcon&& Other) noexcept {
+    std::swap(FIcon, Other.FIcon);
+    return *this;
+  }
+
+  HICON Get() const { return FIcon; }
+
+ private:
+  HICON FIcon;
+};
+
 // The window's icon from the form's picture, its key colour left out through the mask.
 HICON MakeIcon(const TPixels& Picture, std::optional<TPixel> Key) {
   const int Width = Picture.Width();
@@ -132,7 +158,7 @@ class TWin32Window : public TPlatformWindow {
     }
     // Made at its size on the monitor where it opens, at the system's scale, so that it is
     // sized once; should Windows put it on a monitor of another scale, it is sized again.
-    const UINT Dpi = GetDpiForSystem();
+    const UINT Dpi = Platform.Dpi().System();
     FScale = ScaleOn(MonitorFromPoint({Wanted.Left, Wanted.Top}, MONITOR_DEFAULTTOPRIMARY), Dpi);
     const SIZE Outer = OuterSize(FScale, Dpi);
     FWindow = CreateWindowExW(0, kWindowClass, Widen(Wanted.Title).c_str(), FStyle, Wanted.Left,
@@ -141,24 +167,20 @@ class TWin32Window : public TPlatformWindow {
     if (FWindow == nullptr) {
       throw Exception("Cannot create the window (error " + std::to_string(GetLastError()) + ")");
     }
-    if (GetDpiForWindow(FWindow) != Dpi) {
-      Fit(GetDpiForWindow(FWindow));
+    if (const UINT Actual = FPlatform.Dpi().ForWindow(FWindow); Actual != Dpi) {
+      Fit(Actual);
     }
-    if (Wanted.Icon != nullptr && !Wanted.Icon->Empty()) {
-      FIcon = MakeIcon(*Wanted.Icon, Wanted.IconKey);
-      if (FIcon != nullptr) {
-        SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FIcon));
-        SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FIcon));
-      }
+    // The program's own icon, drawn at each size, where it has one; else the form's picture.
+    if (FindResourceW(GetModuleHandleW(nullptr), kIconName, RT_GROUP_ICON) != nullptr) {
+      ShowProgramIcons(FPlatform.Dpi().ForWindow(FWindow));
+    } else if (Wanted.Icon != nullptr && !Wanted.Icon->Empty()) {
+      FBigIcon = TOwnedIcon(MakeIcon(*Wanted.Icon, Wanted.IconKey));
+      SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FBigIcon.Get()));
+      SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
     }
   }
 
-  ~TWin32Window() override {
-    DestroyWindow(FWindow);
-    if (FIcon != nullptr) {
-      DestroyIcon(FIcon);
-    }
-  }
+  ~TWin32Window() override { DestroyWindow(FWindow); }
   TWin32Window(const TWin32Window&) = delete;
   TWin32Window& operator=(const TWin32Window&) = delete;
 
@@ -172,12 +194,17 @@ class TWin32Window : public TPlatformWindow {
     FWidth = Width;
     FHeight = Height;
     FFrame = std::make_unique<TDibFrame>(FWidth, FHeight);
-    Fit(GetDpiForWindow(FWindow));
+    Fit(FPlatform.Dpi().ForWindow(FWindow));
     InvalidateRect(FWindow, nullptr, FALSE);
   }
 
   void Show() override { ShowWindow(FWindow, SW_SHOWNORMAL); }
-  void Hide() override { ShowWindow(FWindow, SW_HIDE); }
+  void Hide() override {
+    // A window that goes keeps no menu open and no drag going: the system's loop for them
+    // would hold the program (a close from the task bar while the window menu is open).
+    SendMessageW(FWindow, WM_CANCELMODE, 0, 0);
+    ShowWindow(FWindow, SW_HIDE);
+  }
 
   void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
     for (const TRect& Each : Changed) {
@@ -211,21 +238,24 @@ class TWin32Window : public TPlatformWindow {
         FPlatform.Deliver(EventOf(TPlatformEvent::Close, this));
         return 0;
       case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
+        // The system keys (Alt with any key, F10) come as WM_SYSKEYDOWN, which is the system's:
+        // its window menu, Alt+F4, the menu's letters.
         if (auto Stroke = KeyStrokeOf(static_cast<unsigned>(WParam), GetKeyState(VK_SHIFT) < 0,
                                       GetKeyState(VK_CONTROL) < 0)) {
           TPlatformEvent Event = EventOf(TPlatformEvent::KeyDown, this);
           Event.Stroke = *Stroke;
           FPlatform.Deliver(Event);
         }
-        // The system keys (Alt+F4, Alt+Space) keep their meaning.
-        return Message == WM_SYSKEYDOWN ? DefWindowProcW(FWindow, Message, WParam, LParam) : 0;
+        return 0;
       case WM_DPICHANGED: {
         // Moved to a monitor of another scale: where Windows suggests, at that monitor's scale.
         const auto* Suggested = reinterpret_cast<const RECT*>(LParam);
         SetWindowPos(FWindow, nullptr, Suggested->left, Suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         Fit(HIWORD(WParam));
+        if (FProgramIcons) {
+          ShowProgramIcons(HIWORD(WParam));
+        }
         return 0;
       }
       default:
@@ -253,10 +283,27 @@ class TWin32Window : public TPlatformWindow {
     FPlatform.Deliver(Event);
   }
 
+  // The program's icon group at the sizes of the task bar's and Alt+Tab's (big) and the
+  // caption's (small) icons at Dpi, each the group's image of that size or the nearest scaled.
+  void ShowProgramIcons(UINT Dpi) {
+    const TWin32Dpi& Metrics = FPlatform.Dpi();
+    HINSTANCE Module = GetModuleHandleW(nullptr);
+    auto Load = [&](int Width, int Height) {
+      return TOwnedIcon(
+          static_cast<HICON>(LoadImageW(Module, kIconName, IMAGE_ICON, Metrics.Metric(Width, Dpi),
+                                        Metrics.Metric(Height, Dpi), 0)));
+    };
+    FProgramIcons = true;
+    FBigIcon = Load(SM_CXICON, SM_CYICON);
+    FSmallIcon = Load(SM_CXSMICON, SM_CYSMICON);
+    SendMessageW(FWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
+    SendMessageW(FWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.Get()));
+  }
+
   // The outer size of the window whose client area is the frame at Scale.
   SIZE OuterSize(int Scale, UINT Dpi) const {
     RECT Outer{0, 0, FWidth * Scale, FHeight * Scale};
-    AdjustWindowRectExForDpi(&Outer, FStyle, FALSE, 0, Dpi);
+    FPlatform.Dpi().AdjustWindowRect(Outer, FStyle, Dpi);
     return {Outer.right - Outer.left, Outer.bottom - Outer.top};
   }
 
@@ -310,31 +357,82 @@ class TWin32Window : public TPlatformWindow {
   DWORD FStyle = 0;
   std::unique_ptr<TDibFrame> FFrame;
   HWND FWindow = nullptr;
-  HICON FIcon = nullptr;
+  // Shown by the window, so destroyed after it; the form's picture is both, big and small.
+  bool FProgramIcons = false;
+  TOwnedIcon FBigIcon;
+  TOwnedIcon FSmallIcon;
 };
+
+// A window of no size that is never shown, which only receives the timer of the next deadline:
+// Windows delivers its WM_TIMER in every loop that runs on the thread, the program's own and
+// those of the system (a caption dragged, a menu open, a message box).
+LRESULT CALLBACK ClockProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_NCCREATE) {
+    const auto* Create = reinterpret_cast<const CREATESTRUCTW*>(LParam);
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Create->lpCreateParams));
+  }
+  auto* Platform = reinterpret_cast<TWin32Platform*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (Message == WM_TIMER && Platform != nullptr) {
+    Platform->Update();
+    return 0;
+  }
+  return DefWindowProcW(Window, Message, WParam, LParam);
+}
 
 }  // namespace
 
 TWin32Platform::TWin32Platform() {
+  HINSTANCE Module = GetModuleHandleW(nullptr);
   WNDCLASSEXW Class{};
   Class.cbSize = sizeof Class;
   Class.lpfnWndProc = &TWin32Window::Procedure;
-  Class.hInstance = GetModuleHandleW(nullptr);
-  // The program's own icon, which Explorer shows too; the form's icon replaces it per window.
-  Class.hIcon = LoadIconW(Class.hInstance, L"MAINICON");
+  Class.hInstance = Module;
+  // The program's own icon, which Explorer shows too; each window shows it at its DPI.
+  Class.hIcon = LoadIconW(Module, kIconName);
   Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   Class.lpszClassName = kWindowClass;
-  if (RegisterClassExW(&Class) == 0) {
-    throw Exception("Cannot register the window class (error " + std::to_string(GetLastError()) +
+  WNDCLASSEXW Clock{};
+  Clock.cbSize = sizeof Clock;
+  Clock.lpfnWndProc = &ClockProcedure;
+  Clock.hInstance = Module;
+  Clock.lpszClassName = kClockClass;
+  if (RegisterClassExW(&Class) == 0 || RegisterClassExW(&Clock) == 0) {
+    const DWORD Error = GetLastError();
+    UnregisterClassW(kWindowClass, Module);
+    throw Exception("Cannot register the window class (error " + std::to_string(Error) + ")");
+  }
+  FClock = CreateWindowExW(0, kClockClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Module, this);
+  if (FClock == nullptr) {
+    const DWORD Error = GetLastError();
+    UnregisterClassW(kClockClass, Module);
+    UnregisterClassW(kWindowClass, Module);
+    throw Exception("Cannot create the program's timer window (error " + std::to_string(Error) +
                     ")");
   }
+  // Held while the program runs, so that its installer and uninstaller can tell (see
+  // cmake/WindowsPackage.cmake); the system releases it when the program ends.
+  FRunning = CreateMutexW(nullptr, FALSE, (L"Local\\" + ProgramName() + L".running").c_str());
 }
 
 TWin32Platform::~TWin32Platform() {
-  UnregisterClassW(kWindowClass, GetModuleHandleW(nullptr));
+  HINSTANCE Module = GetModuleHandleW(nullptr);
+  if (FRunning != nullptr) {
+    CloseHandle(FRunning);
+  }
+  DestroyWindow(FClock);
+  UnregisterClassW(kClockClass, Module);
+  UnregisterClassW(kWindowClass, Module);
 }
 
 std::unique_ptr<TPlatformWindow> TWin32Platform::OpenWindow(const TWindowSpec& Wanted) {
+  // On a screen of a palette (256 colours or fewer) GDI shows the frame almost all black.
+  HDC Screen = GetDC(nullptr);
+  const int Bits = GetDeviceCaps(Screen, BITSPIXEL) * GetDeviceCaps(Screen, PLANES);
+  ReleaseDC(nullptr, Screen);
+  if (Bits < kFewestDisplayBits) {
+    throw Exception("The display's pixel format is not supported (" + std::to_string(Bits) +
+                    " bits per pixel)");
+  }
   return std::make_unique<TWin32Window>(*this, Wanted);
 }
 
@@ -348,18 +446,31 @@ void TWin32Platform::Deliver(const TPlatformEvent& Event) {
   }
 }
 
+void TWin32Platform::Update() {
+  // An update that shows a message box runs the box's loop, whose timers come back here.
+  if (FSink == nullptr || FUpdating) {
+    return;
+  }
+  FUpdating = true;
+  FSink->Update();
+  FUpdating = false;
+  // The next deadline as a timer of the system's (which rounds it up to its tick), so that it
+  // falls due in whichever loop runs then.
+  if (auto Deadline = FSink->NextDeadline(); Deadline && !FSink->Finished()) {
+    const std::uint64_t Now = NowMs();
+    const std::uint64_t Wait = *Deadline > Now ? *Deadline - Now : 0;
+    SetTimer(FClock, 1, static_cast<UINT>(std::min<std::uint64_t>(Wait, USER_TIMER_MAXIMUM)),
+             nullptr);
+  } else {
+    KillTimer(FClock, 1);
+  }
+}
+
 bool TWin32Platform::Run(TEventSink& Sink) {
   FSink = &Sink;
-  Sink.Update();
+  Update();
   while (!Sink.Finished()) {
-    DWORD Timeout = INFINITE;
-    if (auto Deadline = Sink.NextDeadline()) {
-      const std::uint64_t Now = NowMs();
-      Timeout = *Deadline > Now
-                    ? static_cast<DWORD>(std::min<std::uint64_t>(*Deadline - Now, INFINITE - 1))
-                    : 0;
-    }
-    MsgWaitForMultipleObjectsEx(0, nullptr, Timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     MSG Message;
     while (!Sink.Finished() && PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
       if (Message.message == WM_QUIT) {
@@ -367,10 +478,13 @@ bool TWin32Platform::Run(TEventSink& Sink) {
         Sink.Deliver(EventOf(TPlatformEvent::Close, nullptr));
         continue;
       }
+      // Key presses also as the characters they type, which the system's menu keys need.
+      TranslateMessage(&Message);
       DispatchMessageW(&Message);
     }
-    Sink.Update();
+    Update();
   }
+  KillTimer(FClock, 1);
   FSink = nullptr;
   return true;
 }

@@ -1,8 +1,9 @@
 // The Windows platform: top-level windows painted from a DIB section, the thread's message
-// queue waited on with the next timer's deadline, GDI text and message boxes.
+// queue waited on, the next deadline as a timer of the system's, GDI text and message boxes.
 #pragma once
 
 #include "Platform.h"
+#include "Win32Dpi.h"
 #include "Win32Text.h"
 
 class TWin32Platform : public TPlatform {
@@ -20,8 +21,16 @@ class TWin32Platform : public TPlatform {
 
   // Called by the windows' message handler: hands Event to the loop's sink, if a loop runs.
   void Deliver(const TPlatformEvent& Event);
+  // Called by the loop and the timer: fires what is due, presents, and sets the timer for the
+  // next deadline; nothing while no loop runs or within an update.
+  void Update();
+  const TWin32Dpi& Dpi() const { return FDpi; }
 
  private:
   TWin32Text FText;
+  TWin32Dpi FDpi;
+  HWND FClock = nullptr;        // receives the timer
+  HANDLE FRunning = nullptr;    // the mutex that says the program runs
   TEventSink* FSink = nullptr;  // not owned; the sink of the loop that runs now
+  bool FUpdating = false;
 };

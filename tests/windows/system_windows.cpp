@@ -1,0 +1,78 @@
+// Tells of what the system shows and runs over the class library's window: "loops" prints the
+// system's loops that the window's thread is in ("menu" in a menu's, "movesize" in a drag's)
+// and "popup" when a popup menu (the window menu) shows; "message" prints the text of an open
+// message box in UTF-8 and presses its OK button, and fails when none is open.
+// Usage: system_windows loops|message
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+// The first visible top-level window of the class Name ("#32768" menus, "#32770" dialogs).
+HWND FindVisible(const wchar_t* Name) {
+  struct TSearch {
+    const wchar_t* Name;
+    HWND Found;
+  } Search{Name, nullptr};
+  EnumWindows(
+      [](HWND Window, LPARAM Data) -> BOOL {
+        auto* Wanted = reinterpret_cast<TSearch*>(Data);
+        wchar_t Class[64] = L"";
+        GetClassNameW(Window, Class, 64);
+        if (std::wcscmp(Class, Wanted->Name) == 0 && IsWindowVisible(Window)) {
+          Wanted->Found = Window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&Search));
+  return Search.Found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string What = argc == 2 ? argv[1] : "";
+  if (What == "loops") {
+    HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
+    GUITHREADINFO Info{};
+    Info.cbSize = sizeof Info;
+    if (Window == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(Window, nullptr), &Info)) {
+      std::fprintf(stderr, "system_windows: no window\n");
+      return 1;
+    }
+    std::printf("%s%s%s\n", Info.flags & GUI_INMENUMODE ? " menu" : "",
+                Info.flags & GUI_INMOVESIZE ? " movesize" : "",
+                FindVisible(L"#32768") != nullptr ? " popup" : "");
+    return 0;
+  }
+  if (What != "message") {
+    std::fprintf(stderr, "usage: system_windows loops|message\n");
+    return 2;
+  }
+  HWND Box = FindVisible(L"#32770");
+  if (Box == nullptr) {
+    return 1;
+  }
+  // The message is the box's longest static text (the other is its icon's, empty).
+  std::wstring Text;
+  for (HWND Child = GetWindow(Box, GW_CHILD); Child != nullptr;
+       Child = GetWindow(Child, GW_HWNDNEXT)) {
+    wchar_t Class[16] = L"";
+    GetClassNameW(Child, Class, 16);
+    wchar_t Line[1024] = L"";
+    if (_wcsicmp(Class, L"Static") == 0 && GetWindowTextW(Child, Line, 1024) > 0 &&
+        std::wcslen(Line) > Text.size()) {
+      Text = Line;
+    }
+  }
+  char Utf8[4096] = "";
+  WideCharToMultiByte(CP_UTF8, 0, Text.c_str(), -1, Utf8, sizeof Utf8, nullptr, nullptr);
+  std::printf("%s\n", Utf8);
+  PostMessageW(Box, WM_COMMAND, IDOK, 0);
+  return 0;
+}
