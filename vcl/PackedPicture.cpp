@@ -119,43 +119,163 @@ class TBitReader {
   std::uint32_t FRange = 0xFFFFFFFFu;
 };
 
+// How a channel changed from the pixel on the left: whether at all, which way, the place of
+// its highest bit and the bits below it.
+struct TChangeModel {
+  TProbability Zero = kEven;
+  TProbability Negative = kEven;
+  TProbability Length[7] = {kEven, kEven, kEven, kEven, kEven, kEven, kEven};
+  TProbability Bits[8][7];
+
+  TChangeModel() { std::fill_n(&Bits[0][0], sizeof Bits / sizeof Bits[0][0], kEven); }
+};
+
+// A run of the left pixel's colour is coded in chunks whose length grows with each whole one
+// and shrinks with each run that ends inside one: 2 to the power of these.
+constexpr int kChunkBits[32] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,  2,  3,  3,  3,  3,
+                                4, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
 // What the coder has learnt: the probabilities of each choice in each context.
 struct TModel {
   TModel() {
     std::fill_n(&Same[0][0], sizeof Same / sizeof Same[0][0], kEven);
-    std::fill_n(&Green[0], sizeof Green / sizeof Green[0], kEven);
-    std::fill_n(&Blue[0][0], sizeof Blue / sizeof Blue[0][0], kEven);
-    std::fill_n(&Red[0][0], sizeof Red / sizeof Red[0][0], kEven);
+    std::fill_n(&Chunk[0], sizeof Chunk / sizeof Chunk[0], kEven);
+    std::fill_n(&Rest[0], sizeof Rest / sizeof Rest[0], kEven);
   }
 
   // Whether the pixel is its left, upper and upper right neighbour, by how its neighbours
   // stand to one another.
   TProbability Same[3][16];
-  // The change of each channel from the left neighbour, bit by bit: green, then blue knowing
-  // roughly how green changed, then red knowing roughly how both did.
-  TProbability Green[256];
-  TProbability Blue[5][256];
-  TProbability Red[25][256];
+  // Whether a run goes on for a whole chunk, by the chunk's class; the bits of the part of the
+  // last chunk that the run fills, by place.
+  TProbability Chunk[32];
+  TProbability Rest[15];
+  int ChunkClass = 0;
+  // The change of each channel from the left neighbour: green, then blue knowing roughly how
+  // green changed, then red knowing roughly how both did.
+  TChangeModel Green;
+  TChangeModel Blue[5];
+  TChangeModel Red[25];
 };
 
-// A byte coded bit by bit, the most significant first, each bit's probability chosen by those
-// before it.
+// Change is -128..127; returns it (the reader: what it reads).
 template <class TCoder>
-int CodeByte(TCoder& Coder, TProbability* Tree, int Byte) {
-  int Node = 1;
-  for (int Shift = 7; Shift >= 0; --Shift) {
-    Node = Node << 1 | static_cast<int>(Coder.Bit(Tree[Node], (Byte >> Shift & 1) != 0));
+int CodeChange(TCoder& Coder, TChangeModel& Model, int Change) {
+  if (!Coder.Bit(Model.Zero, Change != 0)) {
+    return 0;
   }
-  return Node & 0xFF;
+  const bool Negative = Coder.Bit(Model.Negative, Change < 0);
+  const int Size = Change < 0 ? -Change : Change;  // 1..128
+  int Length = 0;                                  // the place of Size's highest bit
+  while (Length < 7 && Coder.Bit(Model.Length[Length], (Size >> (Length + 1)) != 0)) {
+    ++Length;
+  }
+  int Value = 1;
+  for (int Place = Length - 1; Place >= 0; --Place) {
+    Value = Value << 1 |
+            static_cast<int>(Coder.Bit(Model.Bits[Length][Place], (Size >> Place & 1) != 0));
+  }
+  return Negative ? -Value : Value;
 }
 
 // -2..2 for small changes of a channel, the sign alone for larger ones: 0..4.
 int Rough(int Change) {
-  return std::clamp(static_cast<int>(static_cast<std::int8_t>(Change)), -2, 2) + 2;
+  return std::clamp(Change, -2, 2) + 2;
 }
 
 int Channel(TPixel Pixel, int Shift) {
   return static_cast<int>(Pixel >> Shift & 0xFF);
+}
+
+int ChangeOf(TPixel Pixel, TPixel From, int Shift) {
+  return static_cast<std::int8_t>(Channel(Pixel, Shift) - Channel(From, Shift));
+}
+
+TPixel Changed(TPixel From, int Shift, int Change) {
+  return static_cast<TPixel>((Channel(From, Shift) + Change) & 0xFF) << Shift;
+}
+
+// The pixels next to the one coded, all coded already.
+struct TNeighbours {
+  TPixel Left;
+  TPixel Above;
+  TPixel AboveLeft;
+  TPixel AboveRight;
+  TPixel FarLeft;
+
+  // Nothing changes around the pixel: the left pixel's colour is likely to go on.
+  bool Flat() const { return Left == Above && Above == AboveLeft && Above == AboveRight; }
+};
+
+TNeighbours Around(const TPixel* Row, const TPixel* Up, int X, int Width) {
+  TNeighbours Near{};
+  Near.Left = X > 0 ? Row[X - 1] : (Up != nullptr ? Up[X] : 0);
+  Near.Above = Up != nullptr ? Up[X] : Near.Left;
+  Near.AboveLeft = Up != nullptr && X > 0 ? Up[X - 1] : Near.Above;
+  Near.AboveRight = Up != nullptr && X + 1 < Width ? Up[X + 1] : Near.Above;
+  Near.FarLeft = X > 1 ? Row[X - 2] : Near.Left;
+  return Near;
+}
+
+// The pixels from X on that have the colour Left, up to the end of the row; fills them and
+// returns where the run ends: the row's end, or a pixel of another colour.
+template <class TCoder>
+int CodeRun(TCoder& Coder, TModel& Model, TPixel* Row, int X, int Width, TPixel Left) {
+  int Length = 0;
+  while (X + Length < Width && (Row[X + Length] & kColourBits) == Left) {
+    ++Length;
+  }
+  for (;;) {
+    const int Chunk = 1 << kChunkBits[Model.ChunkClass];
+    const int Remaining = Width - X;
+    // A whole chunk follows, or the rest of a row shorter than a chunk.
+    if (Coder.Bit(Model.Chunk[Model.ChunkClass],
+                  Length >= Chunk || (Length == Remaining && Length > 0))) {
+      const int Taken = std::min(Chunk, Remaining);
+      std::fill_n(Row + X, Taken, Left);
+      X += Taken;
+      Length -= Taken;
+      Model.ChunkClass = std::min(Model.ChunkClass + 1, 31);
+      if (X == Width) {
+        return X;
+      }
+      continue;
+    }
+    int Rest = 0;
+    for (int Place = kChunkBits[Model.ChunkClass] - 1; Place >= 0; --Place) {
+      Rest = Rest << 1 | static_cast<int>(Coder.Bit(Model.Rest[Place], (Length >> Place & 1) != 0));
+    }
+    if (Rest >= Remaining) {
+      throw EInvalidGraphic("a run goes past the end of its row");
+    }
+    std::fill_n(Row + X, Rest, Left);
+    Model.ChunkClass = std::max(Model.ChunkClass - 1, 0);
+    return X + Rest;
+  }
+}
+
+// Codes one pixel from its neighbours; Differs when it is known not to be the left one.
+template <class TCoder>
+TPixel CodePixel(TCoder& Coder, TModel& Model, const TNeighbours& Near, TPixel Pixel,
+                 bool Differs) {
+  const int Context = (Near.Above == Near.AboveLeft ? 1 : 0) |
+                      (Near.Left == Near.AboveLeft ? 2 : 0) |
+                      (Near.Above == Near.AboveRight ? 4 : 0) | (Near.FarLeft == Near.Left ? 8 : 0);
+  if (!Differs && !Coder.Bit(Model.Same[0][Context], Pixel != Near.Left)) {
+    return Near.Left;
+  }
+  if (Near.Above != Near.Left && !Coder.Bit(Model.Same[1][Context], Pixel != Near.Above)) {
+    return Near.Above;
+  }
+  if (Near.AboveRight != Near.Left && Near.AboveRight != Near.Above &&
+      !Coder.Bit(Model.Same[2][Context], Pixel != Near.AboveRight)) {
+    return Near.AboveRight;
+  }
+  const int Green = CodeChange(Coder, Model.Green, ChangeOf(Pixel, Near.Left, 8));
+  const int Blue = CodeChange(Coder, Model.Blue[Rough(Green)], ChangeOf(Pixel, Near.Left, 0));
+  const int Red =
+      CodeChange(Coder, Model.Red[Rough(Green) * 5 + Rough(Blue)], ChangeOf(Pixel, Near.Left, 16));
+  return Changed(Near.Left, 16, Red) | Changed(Near.Left, 8, Green) | Changed(Near.Left, 0, Blue);
 }
 
 // Codes the pixels in reading order, one model for both directions: the writer is given each
@@ -168,36 +288,17 @@ void CodePixels(TCoder& Coder, TPixels& Pixels) {
     TPixel* Row = Pixels.Row(Y);
     const TPixel* Up = Y > 0 ? Pixels.Row(Y - 1) : nullptr;
     for (int X = 0; X < Width; ++X) {
-      const TPixel Pixel = Row[X] & kColourBits;
-      const TPixel Left = X > 0 ? Row[X - 1] : (Up != nullptr ? Up[X] : 0);
-      const TPixel Above = Up != nullptr ? Up[X] : Left;
-      const TPixel AboveLeft = Up != nullptr && X > 0 ? Up[X - 1] : Above;
-      const TPixel AboveRight = Up != nullptr && X + 1 < Width ? Up[X + 1] : Above;
-      const TPixel FarLeft = X > 1 ? Row[X - 2] : Left;
-      const int Context = (Above == AboveLeft ? 1 : 0) | (Left == AboveLeft ? 2 : 0) |
-                          (Above == AboveRight ? 4 : 0) | (FarLeft == Left ? 8 : 0);
-      if (!Coder.Bit(Model->Same[0][Context], Pixel != Left)) {
-        Row[X] = Left;
-        continue;
+      TNeighbours Near = Around(Row, Up, X, Width);
+      bool Differs = false;
+      if (Up != nullptr && X > 0 && Near.Flat()) {
+        X = CodeRun(Coder, *Model, Row, X, Width, Near.Left);
+        if (X == Width) {
+          break;
+        }
+        Near = Around(Row, Up, X, Width);
+        Differs = true;
       }
-      if (Above != Left && !Coder.Bit(Model->Same[1][Context], Pixel != Above)) {
-        Row[X] = Above;
-        continue;
-      }
-      if (AboveRight != Left && AboveRight != Above &&
-          !Coder.Bit(Model->Same[2][Context], Pixel != AboveRight)) {
-        Row[X] = AboveRight;
-        continue;
-      }
-      const int Green =
-          CodeByte(Coder, Model->Green, (Channel(Pixel, 8) - Channel(Left, 8)) & 0xFF);
-      const int Blue =
-          CodeByte(Coder, Model->Blue[Rough(Green)], (Channel(Pixel, 0) - Channel(Left, 0)) & 0xFF);
-      const int Red = CodeByte(Coder, Model->Red[Rough(Green) * 5 + Rough(Blue)],
-                               (Channel(Pixel, 16) - Channel(Left, 16)) & 0xFF);
-      Row[X] = static_cast<TPixel>((Channel(Left, 16) + Red) & 0xFF) << 16 |
-               static_cast<TPixel>((Channel(Left, 8) + Green) & 0xFF) << 8 |
-               static_cast<TPixel>((Channel(Left, 0) + Blue) & 0xFF);
+      Row[X] = CodePixel(Coder, *Model, Near, Row[X] & kColourBits, Differs);
     }
   }
 }

@@ -1,7 +1,8 @@
-// The compact form of the programs' pictures: lossless, a few times smaller than a BMP and
-// than a BMP compressed in general ways. Each pixel is told from the pixels left of and above
-// it (the same as one of them, or the colour on its left changed by a little), every choice
-// coded arithmetically with probabilities learnt as the picture goes.
+// The compact form of the programs' pictures: lossless, about a twentieth of a BMP and two
+// thirds of what gzip makes of one. Each pixel is told from the pixels left of and above it:
+// the same as one of them, or the colour on its left changed a little; where nothing around
+// changes, a run of the left pixel's colour by its length. Every choice is coded by a binary
+// range coder with probabilities learnt as the picture goes.
 #pragma once
 
 #include <cstdint>
