@@ -152,10 +152,11 @@ EM_JS(void, WebShowError, (const char* Message), {
 
 // The page's file name without its extension (under node, the script's).
 EM_JS(void, WebPageName, (char* Name, int Size), {
-  var Path = typeof location !== 'undefined' ? location.pathname
-             : (typeof process !== 'undefined' ? process.argv[1] || '' : '');
-  var Page = Path.split('/').pop().replace(/\.(html?|js)$/, '');
-  stringToUTF8(Page || 'program', Name, Size);
+  var Path = typeof location != "undefined" ? location.pathname
+             : (typeof process != "undefined" ? process.argv[1] || "" : "");
+  var Page = Path.split("/").pop();
+  var Dot = Page.lastIndexOf(".");
+  stringToUTF8((Dot > 0 ? Page.substring(0, Dot) : Page) || "program", Name, Size);
 });
 // clang-format on
 
