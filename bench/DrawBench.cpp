@@ -1,6 +1,7 @@
 // The cost of drawing, each beside its floor in the same run, reported as ratios:
 //   a full repaint of the missionaries board against one copy of the board's pixels;
-//   a click from hit test to composed frame against the same repaint and composition alone.
+//   a click from hit test to composed frame against the same repaint and composition alone;
+//   "Znovu" (the game built again) to the window's changed pixels against a boarding click.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -101,13 +102,54 @@ void BM_ClickToFrame(benchmark::State& State) {
 }
 BENCHMARK(BM_ClickToFrame);
 
+// The window shown as in the real mode, where a click ends with the changed pixels presented.
+void ShowWindow() {
+  StartWindow();
+  Form1->Show();
+  Form1->Present();
+}
+
+void Click(TControl* Control) {
+  Form1->ClickControl(Control);
+  Form1->Present();
+}
+
+// A missionary boards, each time from the first board (his landing again not timed).
+void BM_BoardingToWindowFloor(benchmark::State& State) {
+  ShowWindow();
+  for (auto _ : State) {
+    Click(Form1->M3L);
+    State.PauseTiming();
+    Click(Form1->LodkaL2);
+    State.ResumeTiming();
+  }
+  Form1->Close();
+  Application.InitializeHeadless();
+}
+BENCHMARK(BM_BoardingToWindowFloor);
+
+// "Znovu" after a missionary boarded (his boarding not timed).
+void BM_RestartToWindow(benchmark::State& State) {
+  ShowWindow();
+  for (auto _ : State) {
+    State.PauseTiming();
+    Click(Form1->M3L);
+    State.ResumeTiming();
+    Click(Form1->ZnovuImage);
+  }
+  Form1->Close();
+  Application.InitializeHeadless();
+}
+BENCHMARK(BM_RestartToWindow);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter Reporter(
       {{"full repaint / board copy", "BM_FullRepaint", "BM_BoardCopyFloor"},
-       {"click to frame / repaint and compose", "BM_ClickToFrame", "BM_RepaintAndComposeFloor"}});
+       {"click to frame / repaint and compose", "BM_ClickToFrame", "BM_RepaintAndComposeFloor"},
+       {"restart / boarding, to the window", "BM_RestartToWindow", "BM_BoardingToWindowFloor"}});
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   benchmark::Shutdown();
   return 0;

@@ -10,26 +10,38 @@ void TControl::Invalidate(const TRect& Part) {
 }
 
 // Each change of place, size or visibility shows what lay under the control before and the
-// control where it is now.
+// control where it is now; setting what already is changes nothing on the screen.
 void TControl::SetLeft(int Value) {
+  if (Value == FLeft) {
+    return;
+  }
   Invalidate();
   FLeft = Value;
   Invalidate();
 }
 
 void TControl::SetTop(int Value) {
+  if (Value == FTop) {
+    return;
+  }
   Invalidate();
   FTop = Value;
   Invalidate();
 }
 
 void TControl::SetWidth(int Value) {
+  if (Value == FWidth) {
+    return;
+  }
   Invalidate();
   FWidth = Value;
   Invalidate();
 }
 
 void TControl::SetHeight(int Value) {
+  if (Value == FHeight) {
+    return;
+  }
   Invalidate();
   FHeight = Value;
   Invalidate();

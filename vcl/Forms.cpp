@@ -1,8 +1,8 @@
 #include "Forms.h"
 
 #include <algorithm>
-#include <iostream>
 
+#include "Diagnostics.h"
 #include "FormReader.h"
 #include "SysUtils.h"
 #include "headless/HeadlessPlatform.h"
@@ -333,7 +333,7 @@ void TApplication::Initialize() {
     FPlatform = CreateNativePlatform();
     FHeadless = nullptr;
   } catch (const std::exception& Error) {
-    std::cerr << Error.what() << '\n';
+    Diagnose(Error.what());
     FExitCode = 1;
     FTerminated = true;
   }

@@ -1,11 +1,12 @@
 #include "Graphics.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <utility>
 
 #include "BitmapCodec.h"
 #include "Forms.h"
+#include "PackedPicture.h"
 #include "Platform.h"
 #include "SysUtils.h"
 
@@ -44,11 +45,12 @@ void TCanvas::Draw(int X, int Y, const TGraphic* Graphic) {
   if (Graphic == nullptr) {
     return;
   }
-  TPixels& Target = FBitmap.FPixels;
-  const TRect Drawn = Clipped(Target.Bounds(), X, Y, Graphic->Width(), Graphic->Height());
+  const TRect Drawn =
+      Clipped(std::as_const(FBitmap).Pixels().Bounds(), X, Y, Graphic->Width(), Graphic->Height());
   if (Drawn.Empty()) {
     return;
   }
+  TPixels& Target = FBitmap.Writable();
   // An opaque picture drawn over at least all that the last such one covered is the new
   // base: where the same picture in the same state already lies, only what was drawn over it
   // since needs drawing again. Everything else is drawn over the base.
@@ -60,7 +62,7 @@ void TCanvas::Draw(int X, int Y, const TGraphic* Graphic) {
     FBitmap.Overdrawn(Drawn);
     return;
   }
-  const TBitmap::TBase Base{Picture, Picture->FVersion, X, Y, Drawn};
+  const TBitmap::TBase Base{Picture->FVersion, X, Y, Drawn};
   TRegion Restored;
   if (Was == Base) {
     for (const TRect& Part : FBitmap.FOverdrawn.Rects()) {
@@ -80,7 +82,7 @@ void TCanvas::Draw(int X, int Y, const TGraphic* Graphic) {
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  TPixels& Target = FBitmap.FPixels;
+  TPixels& Target = FBitmap.Writable();
   std::int64_t Left = std::min(X1, X2), Right = std::max(X1, X2);
   std::int64_t Top = std::min(Y1, Y2), Bottom = std::max(Y1, Y2);
   const std::int64_t Width = Right - Left, Height = Bottom - Top;
@@ -104,7 +106,7 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
     return;
   }
   const TAlphaMask Mask = Application.Platform().Text().Render(Font.Name, Font.Height, Text);
-  TPixels& Target = FBitmap.FPixels;
+  TPixels& Target = FBitmap.Writable();
   if (Brush.Style == bsSolid) {
     FillPixels(Target, Target.Bounds(), X, Y, Mask.Width, Mask.Height, PixelOf(Brush.Color));
   }
@@ -120,20 +122,21 @@ TColor TCanvas::Pixel(int X, int Y) const {
   return ColorOf(Pixels.At(X, Y));
 }
 
-TBitmap::TBitmap() : FVersion(NextVersion()) {}
+TBitmap::TBitmap() : FPixels(std::make_shared<TPixels>()), FVersion(NextVersion()) {}
 
 TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const {
-  return FPixels.Width();
+  return FPixels->Width();
 }
 
 int TBitmap::Height() const {
-  return FPixels.Height();
+  return FPixels->Height();
 }
 
 void TBitmap::SetSize(int Width, int Height) {
-  FPixels = TPixels(Width, Height, PixelOf(clWhite));
+  FPixels = std::make_shared<TPixels>(Width, Height, PixelOf(clWhite));
+  FVersion = NextVersion();
   Forget();
   Changed();
 }
@@ -143,29 +146,42 @@ void TBitmap::LoadFromResourceName(THandle Instance, std::string_view Name) {
   if (!Bytes) {
     throw EResNotFound("Resource " + std::string(Name) + " not found");
   }
+  if (const TDecodedPicture* Kept = Instance->Decoded(*Bytes)) {
+    FPixels = Kept->Pixels;
+    FVersion = Kept->Version;
+    Forget();
+    Changed();
+    return;
+  }
   LoadFromBytes(*Bytes, Name);
+  Instance->KeepDecoded(*Bytes, {FPixels, FVersion});
   Instance->Release(*Bytes);
 }
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Bytes, std::string_view What) {
   try {
-    FPixels = DecodeBitmap(Bytes);
+    FPixels = std::make_shared<TPixels>(IsPackedPicture(Bytes) ? UnpackPicture(Bytes)
+                                                               : DecodeBitmap(Bytes));
   } catch (const EInvalidGraphic& Error) {
     throw EInvalidGraphic("Bitmap image is not valid: " + std::string(What) + ": " + Error.what());
   }
+  FVersion = NextVersion();
   Forget();
   Changed();
 }
 
 void TBitmap::SaveToFile(const std::string& Path) const {
-  if (FPixels.Empty()) {
+  if (FPixels->Empty()) {
     throw Exception("Cannot write " + Path + ": no picture");
   }
-  const std::vector<std::uint8_t> Bytes = EncodeBitmap(FPixels);
-  std::ofstream File(Path, std::ios::binary);
-  File.write(reinterpret_cast<const char*>(Bytes.data()),
-             static_cast<std::streamsize>(Bytes.size()));
-  if (!File) {
+  const std::vector<std::uint8_t> Bytes = EncodeBitmap(*FPixels);
+  std::FILE* File = std::fopen(Path.c_str(), "wb");
+  if (File == nullptr) {
+    throw Exception("Cannot write " + Path);
+  }
+  const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), File) == Bytes.size();
+  // Closing flushes what stdio still holds, and can fail as a write can.
+  if (std::fclose(File) != 0 || !Written) {
     throw Exception("Cannot write " + Path);
   }
 }
@@ -178,12 +194,21 @@ TCanvas& TBitmap::Canvas() {
 }
 
 void TBitmap::DrawOn(TPixels& Target, const TRect& Clip, int X, int Y) const {
-  DrawPixels(FPixels, Target, Clip, X, Y, FKey);
+  DrawPixels(*FPixels, Target, Clip, X, Y, FKey);
 }
 
 TPixels& TBitmap::Pixels() {
+  TPixels& Own = Writable();
   Forget();
-  return FPixels;
+  return Own;
+}
+
+TPixels& TBitmap::Writable() {
+  if (FPixels.use_count() > 1) {
+    FPixels = std::make_shared<TPixels>(*FPixels);
+  }
+  FVersion = NextVersion();
+  return *FPixels;
 }
 
 void TBitmap::Overdrawn(const TRect& Part) {
@@ -194,15 +219,13 @@ void TBitmap::Overdrawn(const TRect& Part) {
 void TBitmap::Forget() {
   FBase.reset();
   FOverdrawn.Clear();
-  FVersion = NextVersion();
 }
 
 bool TBitmap::AfterChange() {
-  FVersion = NextVersion();
   const std::optional<TPixel> Was = FKey;
   FKey.reset();
-  if (Transparent() && !FPixels.Empty()) {
-    FKey = FPixels.At(0, FPixels.Height() - 1) & kColourBits;
+  if (Transparent() && !FPixels->Empty()) {
+    FKey = FPixels->At(0, FPixels->Height() - 1) & kColourBits;
   }
   return FKey != Was;
 }

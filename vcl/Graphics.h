@@ -86,7 +86,9 @@ class TCanvas : public TObject {
 };
 
 // A picture of the library's pixels, which every bitmap and window of the program shares, so
-// that drawing one onto another copies pixels without converting them.
+// that drawing one onto another copies pixels without converting them. Bitmaps loaded from one
+// resource share its pixels, decoded once for the program's life; a bitmap copies them only
+// when it is drawn on.
 class TBitmap : public TGraphic {
  public:
   TBitmap();
@@ -98,9 +100,9 @@ class TBitmap : public TGraphic {
   void SetSize(int Width, int Height);
 
   // Raises EResNotFound when Instance holds no resource of that name (any letter case), and
-  // EInvalidGraphic when its bytes are not a BMP picture.
+  // EInvalidGraphic when its bytes are not a picture.
   void LoadFromResourceName(THandle Instance, std::string_view Name);
-  // Raises EInvalidGraphic when Bytes are not a BMP picture.
+  // Raises EInvalidGraphic when Bytes are not a picture: a BMP or a packed one.
   void LoadFromBytes(std::span<const std::uint8_t> Bytes, std::string_view What);
   // Writes the picture as a BMP file; raises Exception when it cannot.
   void SaveToFile(const std::string& Path) const;
@@ -108,7 +110,7 @@ class TBitmap : public TGraphic {
   TCanvas& Canvas();
   void DrawOn(TPixels& Target, const TRect& Clip, int X, int Y) const override;
 
-  const TPixels& Pixels() const { return FPixels; }
+  const TPixels& Pixels() const { return *FPixels; }
   // The colour left out when drawn, while the bitmap is transparent.
   std::optional<TPixel> Key() const { return FKey; }
   // For composing into the bitmap directly: the caller tells nobody of the change.
@@ -120,10 +122,9 @@ class TBitmap : public TGraphic {
  private:
   friend class TCanvas;
 
-  // The opaque bitmap last drawn over all that the one before covered, in the state it had
-  // then, where it was drawn and what it covers.
+  // The opaque picture last drawn over all that the one before covered: the version of the
+  // pixels drawn, where they were drawn and what they cover.
   struct TBase {
-    const TBitmap* Source = nullptr;
     std::uint64_t Version = 0;
     int X = 0;
     int Y = 0;
@@ -132,15 +133,18 @@ class TBitmap : public TGraphic {
   };
 
   void Modified(const TRect& Part) { Changed(Part); }
+  // The pixels, to be changed: the bitmap's own from now on, in a state of a new version.
+  TPixels& Writable();
   // Part was drawn over whatever covers the bitmap.
   void Overdrawn(const TRect& Part);
   // Pixels changed behind the bitmap's back: nothing is known of them any more.
   void Forget();
 
-  TPixels FPixels;
+  std::shared_ptr<TPixels> FPixels;  // never null; shared until written
   std::unique_ptr<TCanvas> FCanvas;
   std::optional<TPixel> FKey;
-  // Names the pixels' present state; no other state of any bitmap of the run has it.
+  // Names the pixels' present state: bitmaps that share pixels share it, and no other state of
+  // any bitmap of the run has it.
   std::uint64_t FVersion;
   // With the parts drawn over it since, what lies under everything drawn on the bitmap:
   // drawing the same base again restores only those parts, which is most of what a repaint of

@@ -143,24 +143,49 @@ TPixels CopyPart(const TPixels& Source, const TRect& Part) {
   return Copy;
 }
 
-void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target) {
+namespace {
+
+std::int64_t FloorDivide(std::int64_t A, std::int64_t B) {
+  return A / B - (A % B != 0 && (A < 0) != (B < 0) ? 1 : 0);
+}
+
+}  // namespace
+
+void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, const TPixelView& Target,
+                 std::int64_t X, std::int64_t Y) {
   if (Scale < 1) {
     return;
   }
-  const TRect Reach{0, 0, Target.Width() / Scale, Target.Height() / Scale};
-  const TRect Inside = Intersection(Intersection(Part, Source.Bounds()), Reach);
+  // Source pixel (U, V) lands at (OffsetX + U * Scale, OffsetY + V * Scale); only those whose
+  // whole square lies inside the target are drawn.
+  const std::int64_t OffsetX = X - std::int64_t{Part.X} * Scale;
+  const std::int64_t OffsetY = Y - std::int64_t{Part.Y} * Scale;
+  const std::int64_t Left = -FloorDivide(OffsetX, Scale);
+  const std::int64_t Top = -FloorDivide(OffsetY, Scale);
+  const std::int64_t Right = FloorDivide(Target.Width - OffsetX, Scale);
+  const std::int64_t Bottom = FloorDivide(Target.Height - OffsetY, Scale);
+  const TRect Inside =
+      Clipped(Intersection(Part, Source.Bounds()), Left, Top, Right - Left, Bottom - Top);
   const auto RowBytes = static_cast<std::size_t>(Inside.Width) * Scale * sizeof(TPixel);
-  for (int Y = Inside.Y; Y < Inside.Y + Inside.Height; ++Y) {
-    const TPixel* From = Source.Row(Y) + Inside.X;
-    TPixel* First = Target.Row(Y * Scale) + Inside.X * Scale;
-    for (int X = 0; X < Inside.Width; ++X) {
-      std::fill_n(First + X * Scale, Scale, From[X]);
+  for (int V = Inside.Y; V < Inside.Y + Inside.Height; ++V) {
+    const TPixel* From = Source.Row(V) + Inside.X;
+    const auto Line = static_cast<int>(OffsetY + std::int64_t{V} * Scale);
+    TPixel* First = Target.Row(Line) + (OffsetX + std::int64_t{Inside.X} * Scale);
+    for (int U = 0; U < Inside.Width; ++U) {
+      std::fill_n(First + U * Scale, Scale, From[U]);
     }
     // The other rows of the squares repeat the first.
     for (int Copy = 1; Copy < Scale; ++Copy) {
-      std::memcpy(Target.Row(Y * Scale + Copy) + Inside.X * Scale, First, RowBytes);
+      std::memcpy(Target.Row(Line + Copy) + (OffsetX + std::int64_t{Inside.X} * Scale), First,
+                  RowBytes);
     }
   }
+}
+
+void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target) {
+  const TPixelView View{Target.Row(0), Target.Width(), Target.Height(), Target.Stride()};
+  ScalePixels(Source, Part, Scale, View, std::int64_t{Part.X} * Scale,
+              std::int64_t{Part.Y} * Scale);
 }
 
 int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight) {

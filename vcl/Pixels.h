@@ -107,9 +107,24 @@ class TRegion {
   std::vector<TRect> FRects;
 };
 
-// Whole-pixel scaling for screens with more than one pixel per board pixel: the rectangle Part
-// of Source goes into Target Scale times larger, each pixel becoming a Scale x Scale square at
-// (X * Scale, Y * Scale). What falls outside Source or Target is left out.
+// Pixels in memory that something else owns, such as a window's surface: Width x Height in
+// the library's layout, rows Stride pixels apart.
+struct TPixelView {
+  TPixel* Data = nullptr;
+  int Width = 0;
+  int Height = 0;
+  std::ptrdiff_t Stride = 0;
+
+  TPixel* Row(int Y) const { return Data + Y * Stride; }
+};
+
+// Whole-pixel scaling for screens with more than one pixel per board pixel, straight into
+// where the pixels go: the rectangle Part of Source goes into Target Scale times larger, each
+// pixel becoming a Scale x Scale square, with Part's top-left corner at (X, Y) of Target. What
+// falls outside Source, and squares that do not fit whole into Target, are left out.
+void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, const TPixelView& Target,
+                 std::int64_t X, std::int64_t Y);
+// The same with each pixel (X, Y) of Source at (X * Scale, Y * Scale) of Target.
 void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target);
 
 // The largest whole factor, from Wanted down to 1, at which a Width x Height picture fits an

@@ -3,9 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+class TPixels;
+
+// A picture decoded from a resource: its pixels, which bitmaps share and never change, and the
+// version that names them.
+struct TDecodedPicture {
+  std::shared_ptr<TPixels> Pixels;
+  std::uint64_t Version = 0;
+};
 
 class TResourceModule {
  public:
@@ -14,6 +26,14 @@ class TResourceModule {
   virtual std::optional<std::span<const std::uint8_t>> Find(std::string_view Name) const = 0;
   // Tells the module that Bytes, found in it, have been decoded and are not needed for now.
   virtual void Release(std::span<const std::uint8_t> Bytes) const { static_cast<void>(Bytes); }
+
+  // The picture decoded from Bytes, found in the module, if it was kept; the module keeps
+  // what it is given for as long as it lives, so that no resource is decoded twice.
+  const TDecodedPicture* Decoded(std::span<const std::uint8_t> Bytes) const;
+  void KeepDecoded(std::span<const std::uint8_t> Bytes, TDecodedPicture Picture) const;
+
+ private:
+  mutable std::vector<std::pair<std::span<const std::uint8_t>, TDecodedPicture>> FDecoded;
 };
 
 using THandle = const TResourceModule*;
@@ -32,7 +52,7 @@ struct TResourceEntry {
 // bytes it is given and copies neither.
 class TResourceTable : public TResourceModule {
  public:
-  constexpr explicit TResourceTable(std::span<const TResourceEntry> Entries) : FEntries(Entries) {}
+  explicit TResourceTable(std::span<const TResourceEntry> Entries) : FEntries(Entries) {}
 
   std::optional<std::span<const std::uint8_t>> Find(std::string_view Name) const override;
 

@@ -1,6 +1,10 @@
 // Finding resources by name and decoding them as bitmaps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <utility>
+
+#include "Pictures.h"
 #include "Resources.h"
 #include "SysUtils.h"
 #include "TestBitmaps.h"
@@ -63,6 +67,42 @@ TEST_F(ResourceTest, MalformedPicturesRaiseInvalidGraphicAndKeepTheOldPicture) {
   }
 }
 
+TEST_F(ResourceTest, APictureLoadedAgainSharesItsPixelsUntilOneIsDrawnOn) {
+  TBitmap First, Second;
+  First.LoadFromResourceName(Module.get(), "pozadie");
+  Second.LoadFromResourceName(Module.get(), "POZADIE");
+  EXPECT_EQ(&std::as_const(First).Pixels(), &std::as_const(Second).Pixels());
+  Second.Canvas().Pen.Color = clBlack;
+  Second.Canvas().Rectangle(0, 0, 1, 1);
+  EXPECT_EQ(Second.Canvas().Pixel(0, 0), clBlack);
+  EXPECT_EQ(First.Canvas().Pixel(0, 0), RGB(1, 2, 3));
+  TBitmap Third;
+  Third.LoadFromResourceName(Module.get(), "pozadie");
+  EXPECT_EQ(Third.Canvas().Pixel(0, 0), RGB(1, 2, 3));
+  EXPECT_EQ(&std::as_const(Third).Pixels(), &std::as_const(First).Pixels());
+}
+
+TEST_F(ResourceTest, AnotherBitmapOfTheSameResourceRedrawsOnlyWhatWasDrawnOverTheFirst) {
+  // As a game started again draws its new background where the old one lay.
+  auto Board = SolidBitmap(4, 3, clWhite);
+  std::vector<TRect> Changes;
+  Board->OnChange = [&](const TRect& Part) { Changes.push_back(Part); };
+  {
+    TBitmap Old;
+    Old.LoadFromResourceName(Module.get(), "pozadie");
+    Board->Canvas().Draw(1, 1, &Old);
+  }
+  Board->Canvas().Pen.Color = clBlack;
+  Board->Canvas().Rectangle(2, 1, 3, 2);
+  Changes.clear();
+  TBitmap New;
+  New.LoadFromResourceName(Module.get(), "pozadie");
+  Board->Canvas().Draw(1, 1, &New);
+  EXPECT_EQ(Changes, (std::vector<TRect>{{2, 1, 1, 1}}));
+  EXPECT_EQ(Board->Canvas().Pixel(1, 1), RGB(1, 2, 3));
+  EXPECT_EQ(Board->Canvas().Pixel(2, 1), RGB(4, 5, 6));
+}
+
 TEST(EmbeddedResources, HoldTheGamesPicturesAtTheirSizes) {
   struct Case {
     const char* Name;
@@ -90,5 +130,27 @@ TEST(EmbeddedResources, FiguresAndIconsStandOnPureWhite) {
     EXPECT_EQ(Bitmap.Canvas().Pixel(0, Bitmap.Height() - 1), clWhite) << Name;
   }
 }
+
+#ifdef RESOURCES_DIR
+// The programs hold their pictures packed: each must be exactly the committed picture.
+TEST(EmbeddedResources, AreTheCommittedPicturesPixelForPixel) {
+  for (const char* Name :
+       {"POZADIE", "LODKA", "CLN", "MISIONAR", "LUDOZRUT", "KARTICKA0", "KARTICKA1", "KARTICKA2",
+        "KARTICKA3", "KARTICKA4", "VLK", "KOZA", "KAPUSTA", "ZNOVU", "UNDO", "KOTVA", "MAINICON"}) {
+    const std::string Path = std::string(RESOURCES_DIR) + "/" + Name + ".bmp";
+    std::vector<std::uint8_t> File;
+    if (std::FILE* Stream = std::fopen(Path.c_str(), "rb")) {
+      for (int Byte; (Byte = std::fgetc(Stream)) != EOF;) {
+        File.push_back(static_cast<std::uint8_t>(Byte));
+      }
+      std::fclose(Stream);
+    }
+    TBitmap Committed, Embedded;
+    Committed.LoadFromBytes(File, Path);
+    Embedded.LoadFromResourceName(HInstance, Name);
+    EXPECT_EQ(PictureMismatch(Embedded, Committed), "") << Name;
+  }
+}
+#endif
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Whole-pixel scaling of composed frames and the choice of a factor that fits the screen.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Pixels.h"
 
 namespace {
@@ -42,6 +44,26 @@ TEST(ScalePixels, PartsReachingOutOfEitherPictureAreCut) {
   EXPECT_EQ(Target.At(3, 3), Source.At(1, 1));
   EXPECT_EQ(Target.At(4, 4), 0u);  // a square that does not fit whole is left out
   EXPECT_EQ(Target.At(0, 0), 0u);
+}
+
+TEST(ScalePixels, IntoMemoryOfAnotherOwnerAtAnyPlace) {
+  // A window's surface: rows farther apart than the picture is wide.
+  const TPixels Source = Numbered(4, 3);
+  constexpr int kStride = 11;
+  std::vector<TPixel> Surface(kStride * 7, 0);
+  const TPixelView View{Surface.data(), 9, 7, kStride};
+  // Row 1, columns 1..3, tripled with its corner at (-1, 2): the first square is cut at the
+  // left edge and so left out, like the pixels past the stride.
+  ScalePixels(Source, {1, 1, 3, 1}, 3, View, -1, 2);
+  for (int Y = 0; Y < 7; ++Y) {
+    for (int X = 0; X < kStride; ++X) {
+      TPixel Expected = 0;
+      if (Y >= 2 && Y < 5 && X >= 2 && X < 8) {
+        Expected = Source.At(1 + (X + 1) / 3, 1);
+      }
+      ASSERT_EQ(Surface[Y * kStride + X], Expected) << X << ", " << Y;
+    }
+  }
 }
 
 TEST(FittingScale, TheWantedFactorOrTheLargestThatFits) {

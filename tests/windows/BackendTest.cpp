@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "PackedPicture.h"
 #include "Resources.h"
 #include "Win32Keys.h"
 #include "Win32Text.h"
@@ -67,11 +68,10 @@ TEST(Win32Resources, NamesMatchWithoutRegardToCaseAndHoldTheWholeFile) {
     ASSERT_TRUE(Other) << Name;
     EXPECT_EQ(Other->data(), Upper->data()) << Name;
   }
-  // A BMP file says its own size in bytes 2 to 5.
-  ASSERT_GE(Upper->size(), 6u);
-  EXPECT_EQ((*Upper)[0], 'B');
-  const std::uint32_t Size = (*Upper)[2] | (*Upper)[3] << 8 | (*Upper)[4] << 16 | (*Upper)[5] << 24;
-  EXPECT_EQ(Size, Upper->size());
+  // The picture is held packed, and its decoder refuses data that ends early or goes on.
+  const TPixels Pixels = UnpackPicture(*Upper);
+  EXPECT_EQ(Pixels.Width(), 640);
+  EXPECT_EQ(Pixels.Height(), 480);
 }
 
 TEST(Win32Resources, MissingEmptyAndNumberedNamesAreNotFound) {

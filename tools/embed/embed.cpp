@@ -1,12 +1,20 @@
 // Turns files into a C++ source that defines the program's resource table, HInstance, as an
 // object of the class the class library's backend names, from the header that declares it.
+// A BMP picture (a file named *.bmp) goes in packed, as the class library reads it back.
 // Usage: embed OUTPUT.cpp CLASS HEADER NAME=FILE...
+//        embed --pack PICTURE.bmp OUTPUT     (the packed picture alone, for other resource
+//                                             compilers)
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "BitmapCodec.h"
+#include "PackedPicture.h"
 
 namespace {
 
@@ -22,6 +30,47 @@ bool ReadFile(const std::string& Path, std::string& Bytes) {
   }
   Bytes.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
   return !File.bad();
+}
+
+bool IsBitmapFile(const std::string& Path) {
+  const std::string Tail = Path.size() >= 4 ? Path.substr(Path.size() - 4) : "";
+  return Tail == ".bmp" || Tail == ".BMP";
+}
+
+// The file's bytes as the program holds them: a BMP packed, anything else as it is. Says why
+// on stderr and returns false when the file cannot be read or is not a picture it claims to be.
+bool ResourceBytes(const std::string& Path, std::string& Bytes) {
+  if (!ReadFile(Path, Bytes)) {
+    std::cerr << "embed: cannot read " << Path << '\n';
+    return false;
+  }
+  if (!IsBitmapFile(Path)) {
+    return true;
+  }
+  try {
+    const auto* Data = reinterpret_cast<const std::uint8_t*>(Bytes.data());
+    const std::vector<std::uint8_t> Packed =
+        PackPicture(DecodeBitmap(std::span<const std::uint8_t>(Data, Bytes.size())));
+    Bytes.assign(Packed.begin(), Packed.end());
+  } catch (const std::exception& Error) {
+    std::cerr << "embed: " << Path << ": " << Error.what() << '\n';
+    return false;
+  }
+  return true;
+}
+
+int Pack(const std::string& Picture, const std::string& Output) {
+  std::string Bytes;
+  if (!ResourceBytes(Picture, Bytes)) {
+    return 1;
+  }
+  std::ofstream Out(Output, std::ios::binary);
+  Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  if (!Out) {
+    std::cerr << "embed: cannot write " << Output << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 // Writes the bytes as a run of string literals, 32 bytes a line, every byte escaped.
@@ -44,6 +93,9 @@ void WriteLiteral(std::ostream& Out, const std::string& Bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--pack") {
+    return Pack(argv[2], argv[3]);
+  }
   if (argc < 5) {
     std::cerr << "usage: embed OUTPUT.cpp CLASS HEADER NAME=FILE...\n";
     return 2;
@@ -68,8 +120,7 @@ int main(int argc, char** argv) {
         << Header << "\"\n\nnamespace {\n\n";
     for (std::size_t I = 0; I < Inputs.size(); ++I) {
       std::string Bytes;
-      if (!ReadFile(Inputs[I].Path, Bytes)) {
-        std::cerr << "embed: cannot read " << Inputs[I].Path << '\n';
+      if (!ResourceBytes(Inputs[I].Path, Bytes)) {
         return 1;
       }
       Out << "constexpr char kData" << I << "[] =\n    ";

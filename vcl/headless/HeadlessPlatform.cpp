@@ -1,6 +1,6 @@
 #include "HeadlessPlatform.h"
 
-#include <iostream>
+#include "Diagnostics.h"
 
 void THeadlessWindow::Present(const TPixels& Frame, std::span<const TRect> Changed) {
   if (FShown.Width() != Frame.Width() || FShown.Height() != Frame.Height()) {
@@ -24,7 +24,7 @@ bool THeadlessPlatform::Run(TEventSink&) {
 }
 
 void THeadlessPlatform::ShowError(const std::string& Message, TPlatformWindow*) {
-  std::cerr << "error: " << Message << '\n';
+  Diagnose("error: " + Message);
   FShownErrors.push_back(Message);
 }
 

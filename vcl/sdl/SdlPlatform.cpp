@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string_view>
 
 #include "DesktopScale.h"
+#include "Diagnostics.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
 
@@ -91,25 +91,9 @@ class TSdlWindow : public TPlatformWindow {
       if (Part.Empty()) {
         continue;
       }
-      const SDL_Rect Screen{Part.X * FScale, Part.Y * FScale, Part.Width * FScale,
-                            Part.Height * FScale};
-      const TPixels* Shown = &Frame;
-      if (FScale > 1) {
-        if (FScaled.Width() != Frame.Width() * FScale ||
-            FScaled.Height() != Frame.Height() * FScale) {
-          FScaled = TPixels(Frame.Width() * FScale, Frame.Height() * FScale);
-        }
-        ScalePixels(Frame, Part, FScale, FScaled);
-        Shown = &FScaled;
-      }
-      const TPixel* From = Shown->Row(Screen.y) + Screen.x;
-      auto* To = static_cast<Uint8*>(Surface->pixels) + Screen.y * Surface->pitch +
-                 Screen.x * Surface->format->BytesPerPixel;
-      if (SDL_ConvertPixels(Screen.w, Screen.h, SDL_PIXELFORMAT_RGB888, From, Shown->Stride() * 4,
-                            Surface->format->format, To, Surface->pitch) != 0) {
-        throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
-      }
-      Rects.push_back(Screen);
+      Put(Frame, Part, *Surface);
+      Rects.push_back(
+          {Part.X * FScale, Part.Y * FScale, Part.Width * FScale, Part.Height * FScale});
     }
     if (!Rects.empty() &&
         SDL_UpdateWindowSurfaceRects(FWindow, Rects.data(), static_cast<int>(Rects.size())) != 0) {
@@ -133,9 +117,38 @@ class TSdlWindow : public TPlatformWindow {
     }
   }
 
+  // Puts Part of Frame into the surface at the window's scale, in one pass: straight into the
+  // surface when it takes the library's pixels as they are, otherwise one row of squares at a
+  // time through a strip that SDL converts.
+  void Put(const TPixels& Frame, const TRect& Part, SDL_Surface& Surface) {
+    auto* Pixels = static_cast<Uint8*>(Surface.pixels);
+    if (Surface.format->format == SDL_PIXELFORMAT_RGB888) {
+      const TPixelView Screen{reinterpret_cast<TPixel*>(Pixels), Surface.w, Surface.h,
+                              Surface.pitch / static_cast<int>(sizeof(TPixel))};
+      ScalePixels(Frame, Part, FScale, Screen, Part.X * FScale, Part.Y * FScale);
+      return;
+    }
+    auto Convert = [&](const TPixel* From, int Stride, int X, int Y, int Width, int Height) {
+      auto* To = Pixels + Y * Surface.pitch + X * Surface.format->BytesPerPixel;
+      if (SDL_ConvertPixels(Width, Height, SDL_PIXELFORMAT_RGB888, From, Stride * 4,
+                            Surface.format->format, To, Surface.pitch) != 0) {
+        throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
+      }
+    };
+    if (FScale == 1) {
+      Convert(Frame.Row(Part.Y) + Part.X, Frame.Stride(), Part.X, Part.Y, Part.Width, Part.Height);
+      return;
+    }
+    TPixels Strip(Part.Width * FScale, FScale);
+    for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
+      ScalePixels(Frame, {Part.X, Y, Part.Width, 1}, FScale,
+                  TPixelView{Strip.Row(0), Strip.Width(), Strip.Height(), Strip.Stride()}, 0, 0);
+      Convert(Strip.Row(0), Strip.Stride(), Part.X * FScale, Y * FScale, Strip.Width(), FScale);
+    }
+  }
+
   SDL_Window* FWindow;
   int FScale = 1;
-  TPixels FScaled;     // the frame at the window's scale, on its way to the screen
   std::string FTitle;  // as last given to the window
 };
 
@@ -363,11 +376,15 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
 }
 
 void TSdlPlatform::ShowError(const std::string& Message, TPlatformWindow* Parent) {
-  std::cerr << program_invocation_short_name << ": " << Message << '\n';
+  Diagnose(Message);
   SDL_Window* Owner = Parent != nullptr ? static_cast<TSdlWindow*>(Parent)->Handle() : nullptr;
   // When even the box cannot be shown, the line on stderr is all the user gets.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_invocation_short_name, Message.c_str(),
                            Owner);
+}
+
+std::string_view DiagnosticName() {
+  return program_invocation_short_name;
 }
 
 std::unique_ptr<TPlatform> CreateNativePlatform() {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
 
+#include "Diagnostics.h"
 #include "SysUtils.h"
 #include "WebKeys.h"
 #include "WebLayout.h"
@@ -148,6 +148,15 @@ EM_JS(void, WebShowError, (const char* Message), {
   Box.addEventListener('close', function() { Box.remove(); });
   document.body.appendChild(Box);
   Box.showModal();
+});
+
+// The page's file name without its extension (under node, the script's).
+EM_JS(void, WebPageName, (char* Name, int Size), {
+  var Path = typeof location != "undefined" ? location.pathname
+             : (typeof process != "undefined" ? process.argv[1] || "" : "");
+  var Page = Path.split("/").pop();
+  var Dot = Page.lastIndexOf(".");
+  stringToUTF8((Dot > 0 ? Page.substring(0, Dot) : Page) || "program", Name, Size);
 });
 // clang-format on
 
@@ -387,7 +396,7 @@ std::uint64_t TWebPlatform::NowMs() const {
 }
 
 void TWebPlatform::ShowError(const std::string& Message, TPlatformWindow*) {
-  std::cerr << Message << '\n';
+  Diagnose(Message);
   WebShowError(Message.c_str());
 }
 
@@ -442,6 +451,15 @@ void TWebPlatform::Remove(TWebWindow* Window) {
   if (FActive == Window) {
     FActive = nullptr;
   }
+}
+
+std::string_view DiagnosticName() {
+  static const std::string Name = [] {
+    char Page[256] = {};
+    WebPageName(Page, sizeof Page);
+    return std::string(Page);
+  }();
+  return Name;
 }
 
 std::unique_ptr<TPlatform> CreateNativePlatform() {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 
+#include "Diagnostics.h"
 #include "SysUtils.h"
 #include "Win32Keys.h"
 #include "Win32Strings.h"
@@ -491,9 +491,14 @@ bool TWin32Platform::Run(TEventSink& Sink) {
 
 void TWin32Platform::ShowError(const std::string& Message, TPlatformWindow* Parent) {
   const std::wstring Name = ProgramName();
-  std::cerr << Narrow(Name) << ": " << Message << '\n';
+  Diagnose(Message);
   HWND Owner = Parent != nullptr ? static_cast<TWin32Window*>(Parent)->Handle() : nullptr;
   MessageBoxW(Owner, Widen(Message).c_str(), Name.c_str(), MB_OK | MB_ICONERROR);
+}
+
+std::string_view DiagnosticName() {
+  static const std::string Name = Narrow(ProgramName());
+  return Name;
 }
 
 std::unique_ptr<TPlatform> CreateNativePlatform() {

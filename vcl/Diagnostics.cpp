@@ -1,0 +1,13 @@
+#include "Diagnostics.h"
+
+#include <cstdio>
+#include <string>
+
+void Diagnose(std::string_view Message) {
+  std::string Line(DiagnosticName());
+  Line += ": ";
+  Line += Message;
+  Line += '\n';
+  std::fwrite(Line.data(), 1, Line.size(), stderr);
+  std::fflush(stderr);
+}
