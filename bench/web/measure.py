@@ -100,8 +100,10 @@ def measure(build, rounds, with_idle):
     site = Site(served)
     pages = {}  # name: (address, files, clicked points or None)
     for name in CLICKS:
-        pages[name] = ("%s/%s.html" % (site.origin, name),
-                       [name + ext for ext in (".html", ".js", ".wasm")], CLICKS[name])
+        # What the browser fetches: the games' modules gzipped, the floor's as it is.
+        module = name + (".wasm" if name == "floor" else ".wasm-gzip")
+        pages[name] = ("%s/%s.html" % (site.origin, name), [name + ".html", name + ".js", module],
+                       CLICKS[name])
     for name in ("misionari", "vlk-koza-kapusta"):
         single = name + "-jeden-subor.html"
         pages[name + " (one file)"] = ("file://" + os.path.join(served, single), [single], None)
