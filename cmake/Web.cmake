@@ -1,8 +1,8 @@
 # Building for the browser with emscripten: the games become pages (see web/), every other
 # program a module that node runs, with the build machine's files, as ctest's emulator.
 # Exceptions are the engine's own: no JavaScript wrapper around each call that may throw, a
-# smaller module and glue. Optimised for size, but not at -Oz, which makes a picture's decoding
-# twice as slow for a few hundred bytes.
+# smaller module and glue. Optimised for size, but not at -Oz, which makes decoding the pictures
+# nearly twice as slow for a few hundred bytes.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 string(REGEX REPLACE "-O[0-9sz]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
