@@ -5,7 +5,9 @@
 // polling the screen, since every
 // read of the screen competes with the X server for the time being measured. The points are
 // clicked in turn, so that each click changes the picture. Prints the median in microseconds.
-// Usage: click_answer PROGRAM X Y [X Y]...
+// --clicks N times N clicks instead; --timed K times only the clicks at the K-th point (from
+// 1), the others being the moves that make those clicks change the picture.
+// Usage: click_answer [--clicks N] [--timed K] PROGRAM X Y [X Y]...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -30,7 +32,6 @@ extern char** environ;
 namespace {
 
 using TClock = std::chrono::steady_clock;
-constexpr int kClicks = 20;
 
 struct TPoint {
   int X;
@@ -117,13 +118,27 @@ bool Differs(const XImage* Before, const XImage* After, int X, int Y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4 || argc % 2 != 0) {
-    std::fprintf(stderr, "usage: click_answer PROGRAM X Y [X Y]...\n");
-    return 2;
+  std::size_t Clicks = 20;
+  std::size_t Timed = 0;  // every point's clicks
+  int First = 1;
+  for (;;) {
+    if (argc > First + 1 && std::strcmp(argv[First], "--clicks") == 0) {
+      Clicks = static_cast<std::size_t>(std::max(1, std::atoi(argv[First + 1])));
+      First += 2;
+    } else if (argc > First + 1 && std::strcmp(argv[First], "--timed") == 0) {
+      Timed = static_cast<std::size_t>(std::max(1, std::atoi(argv[First + 1])));
+      First += 2;
+    } else {
+      break;
+    }
   }
   std::vector<TPoint> Points;
-  for (int I = 2; I + 1 < argc; I += 2) {
+  for (int I = First + 1; I + 1 < argc; I += 2) {
     Points.push_back({std::atoi(argv[I]), std::atoi(argv[I + 1])});
+  }
+  if (argc - First < 3 || (argc - First) % 2 != 1 || Timed > Points.size()) {
+    std::fprintf(stderr, "usage: click_answer [--clicks N] [--timed K] PROGRAM X Y [X Y]...\n");
+    return 2;
   }
   Display* Connection = XOpenDisplay(nullptr);
   if (Connection == nullptr) {
@@ -138,9 +153,9 @@ int main(int argc, char** argv) {
   }
 
   pid_t Child;
-  char* Arguments[] = {argv[1], nullptr};
-  if (posix_spawn(&Child, argv[1], nullptr, nullptr, Arguments, environ) != 0) {
-    std::fprintf(stderr, "click_answer: cannot start %s\n", argv[1]);
+  char* Arguments[] = {argv[First], nullptr};
+  if (posix_spawn(&Child, argv[First], nullptr, nullptr, Arguments, environ) != 0) {
+    std::fprintf(stderr, "click_answer: cannot start %s\n", argv[First]);
     return 1;
   }
   std::optional<Window> Target;
@@ -158,8 +173,9 @@ int main(int argc, char** argv) {
     Settle(Connection, DamageEvent, std::chrono::milliseconds(500));
 
     std::vector<double> Times;
-    for (int Click = 0; Click < kClicks; ++Click) {
-      const TPoint& At = Points[Click % Points.size()];
+    for (std::size_t Click = 0; Times.size() < Clicks; ++Click) {
+      const std::size_t Point = Click % Points.size();
+      const TPoint& At = Points[Point];
       int RootX, RootY;
       Window Ignored;
       XTranslateCoordinates(Connection, *Target, DefaultRootWindow(Connection), At.X, At.Y, &RootX,
@@ -191,20 +207,22 @@ int main(int argc, char** argv) {
         }
       }
       if (!Took) {
-        std::fprintf(stderr, "click_answer: click %d at (%d, %d) changed nothing\n", Click + 1,
+        std::fprintf(stderr, "click_answer: click %zu at (%d, %d) changed nothing\n", Click + 1,
                      At.X, At.Y);
         break;
       }
-      Times.push_back(*Took);
+      if (Timed == 0 || Point + 1 == Timed) {
+        Times.push_back(*Took);
+      }
       Settle(Connection, DamageEvent, std::chrono::milliseconds(200));
     }
-    if (Times.size() == kClicks) {
-      std::nth_element(Times.begin(), Times.begin() + kClicks / 2, Times.end());
-      std::printf("%.0f\n", Times[kClicks / 2]);
+    if (Times.size() == Clicks) {
+      std::nth_element(Times.begin(), Times.begin() + Clicks / 2, Times.end());
+      std::printf("%.0f\n", Times[Clicks / 2]);
       Result = 0;
     }
   } else {
-    std::fprintf(stderr, "click_answer: %s showed no window\n", argv[1]);
+    std::fprintf(stderr, "click_answer: %s showed no window\n", argv[First]);
   }
   kill(Child, SIGTERM);
   waitpid(Child, nullptr, 0);

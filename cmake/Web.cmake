@@ -1,10 +1,16 @@
 # Building for the browser with emscripten: the games become pages (see web/), every other
 # program a module that node runs, with the build machine's files, as ctest's emulator.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# Exceptions are the engine's own: no JavaScript wrapper around each call that may throw, a
+# smaller module and glue. Optimised for size, but not at -Oz, which makes decoding the pictures
+# nearly twice as slow for a few hundred bytes.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+string(REGEX REPLACE "-O[0-9sz]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 # A program marked WEB_PAGE lives in a page; every other one is a command that node runs, which
-# reads and writes the build machine's files and ends with its exit status.
-add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:WEB_PAGE>>>:-sNODERAWFS=1;-sEXIT_RUNTIME=1>")
+# reads and writes the build machine's files and ends with its exit status. A page has no files
+# (what it writes to stderr still reaches the console), the smaller allocator, and glue for the
+# browser alone that evaluates no strings, as the pages' content security policy demands.
+add_link_options("$<IF:$<BOOL:$<TARGET_PROPERTY:WEB_PAGE>>,-sFILESYSTEM=0;-sMALLOC=emmalloc;-sENVIRONMENT=web;-sDYNAMIC_EXECUTION=0,-sNODERAWFS=1;-sEXIT_RUNTIME=1>")
 
 # Debian's emscripten finds the JavaScript tools its linker runs only through NODE_PATH.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (deps.sh build) or testing (deps.sh test) needs,
-# when any of them is missing.
+# Installs the Debian packages that building (deps.sh build), testing (deps.sh test) or
+# measuring (deps.sh bench, what bench/all runs) needs, when any of them is missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
           libx11-dev fonts-dejavu-core)
-if [ "${1:-build}" = test ]; then
+if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
   # The desktop's tests: GoogleTest and Benchmark, a private X display with the tools that drive,
   # scale (xrdb) and photograph it, the fuzzing compiler, the checks of the sources and of the
   # installation and package.
@@ -16,6 +16,11 @@ if [ "${1:-build}" = test ]; then
   packages+=(emscripten chromium python3-websocket)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back.
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip icoutils)
+fi
+# The measurements: npm, which installs Lighthouse for the project alone (into build/npm),
+# unless the machine's Node.js brings an npm of its own.
+if [ "${1:-build}" = bench ] && ! command -v npm >/dev/null; then
+  packages+=(npm)
 fi
 
 missing=()

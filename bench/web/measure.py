@@ -1,10 +1,18 @@
 #!/usr/bin/env python3
-"""Measures the web edition beside its floor, in one run of headless Chromium: transfer size
-(gzipped), navigation to the first frame (median of 7), click to changed canvas pixels (median
-of 20) and main-thread time over 10 idle seconds. Prints the README's table rows.
+"""Measures the web edition beside its floor, in one run of headless Chromium: the transfer of
+each page, gzipped (page, glue and module); navigation to the first drawn frame; a click to the
+changed canvas pixels; with --idle, the main thread's time over 10 idle seconds. The games'
+pages and the floor are served from 127.0.0.1, the single files opened from file://; the pages
+take turns, one navigation each per round, and every figure is a median over the rounds (the
+clicks' over all clicks of all rounds). Prints a table, and with --json FILE writes the figures.
 
-Usage: measure.py SITE POZADIE.bmp"""
+The floor (bench/web/floor.html) is a bare page with a small module on the same HTML5
+interface, linked as the games are (the web build's bench/web/floor.js and floor.wasm).
+
+Usage: measure.py [--rounds N] [--idle] [--json FILE] WEB_BUILD"""
+import argparse
 import gzip
+import json
 import os
 import shutil
 import statistics
@@ -40,32 +48,36 @@ PROBE = """
 })();
 """
 
+# What changes the board at each click: a cannibal boards, "Znovu" starts again; the goat
+# boards, "Znovu" starts again. The floor repaints wherever it is clicked.
+CLICKS = {"floor": [(100, 100)], "misionari": [(114, 322), (590, 424)],
+          "vlk-koza-kapusta": [(535, 110), (590, 448)]}
+CLICKS_PER_ROUND = 4
+
 
 def gzipped(paths):
     return sum(len(gzip.compress(open(p, "rb").read(), 9)) for p in paths)
 
 
-def first_frame(browser, url):
-    times = []
-    for _ in range(7):
-        page = browser.new_page()
-        page.send("Network.setCacheDisabled", {"cacheDisabled": True})
-        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
-        page.navigate(url)
-        times.append(page.wait_for("window.Probe && Probe.first"))
-        page.send("Page.close")
-    return statistics.median(times)
+def open_page(browser, url):
+    """A new tab at url, once its canvas has been drawn on: the tab and the time it took."""
+    page = browser.new_page()
+    page.send("Network.setCacheDisabled", {"cacheDisabled": True})
+    page.send("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
+    page.navigate(url)
+    return page, page.wait_for("window.Probe && Probe.first")
 
 
-def clicks(page, points):
+def clicks(page, points, count):
+    time.sleep(0.3)  # what the page does after its first frame is over
     box = page.evaluate("(() => { const r = document.querySelector('canvas')"
                         ".getBoundingClientRect(); return [r.left, r.top]; })()")
     times = []
-    for i in range(20):
+    for i in range(count):
         x, y = points[i % len(points)]
         page.click(box[0] + x + 0.5, box[1] + y + 0.5)
         times.append(page.wait_for("Probe.drawn !== null && Probe.drawn - Probe.press"))
-    return statistics.median(times)
+    return times
 
 
 def idle(page):
@@ -77,61 +89,75 @@ def idle(page):
             (after["TaskDuration"] - before["TaskDuration"]) * 1000)
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    site_folder, picture = sys.argv[1:]
+def measure(build, rounds, with_idle):
+    site_folder = os.path.join(build, "site")
     served = tempfile.mkdtemp(prefix="measure-")
     for name in os.listdir(site_folder):
         shutil.copy(os.path.join(site_folder, name), served)
     shutil.copy(os.path.join(HERE, "floor.html"), served)
-    shutil.copy(picture, os.path.join(served, "POZADIE.bmp"))
+    for name in ("floor.js", "floor.wasm"):
+        shutil.copy(os.path.join(build, "bench", "web", name), served)
     site = Site(served)
-    # What changes the board at each click: a cannibal boards, "Znovu" starts again; the goat
-    # boards, "Znovu" starts again. The floor repaints wherever it is clicked.
-    pages = {
-        "floor": ("floor.html", ["floor.html", "POZADIE.bmp"], [(100, 100)]),
-        "misionari": ("misionari.html", ["misionari.html", "misionari.js", "misionari.wasm"],
-                      [(114, 322), (590, 424)]),
-        "vlk-koza-kapusta": ("vlk-koza-kapusta.html", ["vlk-koza-kapusta.html",
-                                                       "vlk-koza-kapusta.js",
-                                                       "vlk-koza-kapusta.wasm"],
-                             [(535, 110), (590, 448)]),
-    }
-    rows = {}
+    pages = {}  # name: (address, files, clicked points or None)
+    for name in CLICKS:
+        # What the browser fetches: the games' modules gzipped, the floor's as it is.
+        module = name + (".wasm" if name == "floor" else ".wasm-gzip")
+        pages[name] = ("%s/%s.html" % (site.origin, name), [name + ".html", name + ".js", module],
+                       CLICKS[name])
+    for name in ("misionari", "vlk-koza-kapusta"):
+        single = name + "-jeden-subor.html"
+        pages[name + " (one file)"] = ("file://" + os.path.join(served, single), [single], None)
+    figures = {name: {"transfer": gzipped([os.path.join(served, f) for f in files]),
+                      "frames": [], "clicks": []}
+               for name, (_, files, _) in pages.items()}
     try:
         with Browser() as browser:
-            for name, (page_name, files, points) in pages.items():
-                url = "%s/%s" % (site.origin, page_name)
-                size = gzipped([os.path.join(served, f) for f in files])
-                frame = first_frame(browser, url)
-                page = browser.new_page()
-                page.send("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
-                page.navigate(url)
-                page.wait_for("window.Probe && Probe.first")
-                time.sleep(0.5)
-                click = clicks(page, points)
-                time.sleep(2)  # the last crossing or repaint is over
-                script, tasks = idle(page)
-                rows[name] = (size, frame, click, script, tasks)
-                single = os.path.join(served, name + "-jeden-subor.html")
-                if os.path.exists(single):
-                    rows[name + " (one file)"] = (gzipped([single]), None, None, None, None)
+            for _ in range(rounds):
+                for name, (url, _, points) in pages.items():
+                    page, frame = open_page(browser, url)
+                    figures[name]["frames"].append(frame)
+                    if points:
+                        figures[name]["clicks"] += clicks(page, points, CLICKS_PER_ROUND)
+                    page.send("Page.close")
+            if with_idle:
+                for name, (url, _, points) in pages.items():
+                    if points:
+                        page, _ = open_page(browser, url)
+                        time.sleep(2)  # the first crossing or repaint is over
+                        figures[name]["idle"] = idle(page)
+                        page.send("Page.close")
     finally:
         site.close()
         shutil.rmtree(served, ignore_errors=True)
-    floor = rows["floor"]
-    print("| page | transfer, gzipped | first frame, median of 7 | click to pixels, median of 20"
-          " | script / all main-thread tasks, 10 idle s |")
+    for each in figures.values():
+        each["frame"] = statistics.median(each.pop("frames"))
+        taken = each.pop("clicks")
+        each["click"] = statistics.median(taken) if taken else None
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("build")
+    parser.add_argument("--rounds", type=int, default=9)
+    parser.add_argument("--idle", action="store_true")
+    parser.add_argument("--json")
+    arguments = parser.parse_args()
+    figures = measure(arguments.build, arguments.rounds, arguments.idle)
+    if arguments.json:
+        with open(arguments.json, "w") as out:
+            json.dump(figures, out, indent=1)
+    floor = figures["floor"]
+    print("| page | transfer, gzipped | navigation to first frame, median of %d | click to "
+          "changed pixels, median of %d | script / all main-thread tasks, 10 idle s |"
+          % (arguments.rounds, arguments.rounds * CLICKS_PER_ROUND))
     print("|---|---|---|---|---|")
-    for name, (size, frame, click, script, tasks) in rows.items():
-        cells = ["%.0f KB (%.2f x floor)" % (size / 1024, size / floor[0])]
-        if frame is None:
-            cells += ["—", "—", "—"]
-        else:
-            cells.append("%.1f ms (%.2f x)" % (frame, frame / floor[1]))
-            cells.append("%.2f ms (%.2f x)" % (click, click / floor[2]))
-            cells.append("%.1f ms / %.1f ms" % (script, tasks))
+    for name, each in figures.items():
+        cells = ["%.1f KB (%.2f)" % (each["transfer"] / 1024, each["transfer"] / floor["transfer"]),
+                 "%.1f ms (%.2f)" % (each["frame"], each["frame"] / floor["frame"])]
+        cells.append("%.2f ms (%.2f)" % (each["click"], each["click"] / floor["click"])
+                     if each["click"] is not None else "—")
+        cells.append("%.1f ms / %.1f ms" % each["idle"] if "idle" in each else "—")
         print("| %s | %s |" % (name, " | ".join(cells)))
 
 

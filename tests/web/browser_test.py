@@ -190,9 +190,15 @@ def first_board(browser, site, plan, name, scale=None):
     return page, game
 
 
+def fetched_modules(page, name):
+    return sorted(url.rsplit("/", 1)[1] for url in page.requests() if "/%s.wasm" % name in url)
+
+
 def test_first_boards(browser, site, plan, _):
     for name in GAMES:
         page, game = first_board(browser, site, plan, name)
+        modules = fetched_modules(page, name)
+        check(modules == [name + ".wasm-gzip"], "the page fetched %s" % modules)
         if name == "vlk-koza-kapusta":
             check(game.red_pixels()[0] == 0, "a message stands on the first board")
         # Nothing is due on an idle first board, so no script runs at all.
@@ -275,6 +281,25 @@ def test_single_files(browser, site, plan, _):
         check(not others, "the single file asked for %s" % others)
 
 
+def test_without_decompression(browser, site, plan, _):
+    """A browser with no DecompressionStream: the page takes the module as it is; the single
+    file, which has only the packed one, says that the game could not start."""
+    hide = "delete window.DecompressionStream;"
+    for name in GAMES:
+        page = browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": hide})
+        game = Game(page, "%s/%s.html" % (site.origin, name))
+        expect_board(game, os.path.join(plan, name + ".bmp"))
+        modules = fetched_modules(page, name)
+        check(modules == [name + ".wasm"], "the page fetched %s" % modules)
+
+        page = browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": hide})
+        page.navigate("file://" + os.path.join(site.folder, name + "-jeden-subor.html"))
+        note = page.wait_for("(document.querySelector('#hra .zlyhanie') || {}).textContent")
+        check(note == "Hru sa nepodarilo spustiť.", "the single file says '%s'" % note)
+
+
 def test_scale_two(browser, site, plan, steps):
     page, game = first_board(browser, site, plan, "misionari", scale=2)
     box = game.box()
@@ -287,7 +312,7 @@ def test_scale_two(browser, site, plan, steps):
 
 TESTS = {"first_boards": test_first_boards, "missionaries": test_missionaries,
          "wolf_goat_cabbage": test_wolf_goat_cabbage, "keys": test_keys,
-         "single_files": test_single_files,
+         "single_files": test_single_files, "without_decompression": test_without_decompression,
          "scale_two": test_scale_two}
 
 
