@@ -3,8 +3,9 @@
 # first board pixel for pixel as the headless mode paints it, a shortest solution by mouse
 # clicks and another by keys alone (for the missionaries game the board each ends with, pixel
 # for pixel; for the wolf, goat and cabbage game the success message's red pixels, as many as
-# the headless board has), Escape closing the window with status 0; then the resident memory of
-# each beside a bare SDL window on the same compositor, printed as a measurement.
+# the headless board has), Escape closing the window with status 0 and no word of a compose
+# file on stderr; then the resident memory of each beside a bare SDL window on the same
+# compositor, printed as a measurement.
 # Usage: wayland.sh MISSIONARIES VKK WEB_PLAN PLAN_CLICKS BARE_WINDOW
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
@@ -92,6 +93,8 @@ for game in misionari vlk-koza-kapusta; do
   xdotool key Escape
   expect_end_within 5 "$game: Escape"
   [ "$STATUS" -eq 0 ] || fail "$game: Escape: exit status $STATUS: $(cat "$WORK/program.log")"
+  # The empty compose file is X11's alone: the Wayland keyboard reads the locale's own.
+  ! grep -q "Compose" "$WORK/program.log" || fail "$game: $(grep Compose "$WORK/program.log")"
   echo "$game at scale $SCALE on weston: first board, solutions by mouse and keys, Escape: status 0"
 
   # Memory, measured and printed: the game and the floor, each 2 s after its start.
