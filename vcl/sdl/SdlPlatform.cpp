@@ -244,7 +244,7 @@ std::string Environment(const char* Name) {
 // input that the programs never take: it gets an empty one while SDL starts, and the rest of
 // the program and its child processes the environment as it was.
 bool StartDriver(const char* Driver) {
-  const std::string_view Started = Driver != nullptr ? Driver : Environment("SDL_VIDEODRIVER");
+  const std::string Started = Driver != nullptr ? Driver : Environment("SDL_VIDEODRIVER");
   std::optional<TEnvironmentSetting> NoCompose;
   if (Started == "x11") {
     NoCompose.emplace("XCOMPOSEFILE", "/dev/null");
@@ -267,6 +267,9 @@ std::string WhyNot(const std::string& Driver) {
   }
   if (Driver == "wayland") {
     const std::string Named = Environment("WAYLAND_DISPLAY");
+    if (!Named.empty() && Named.front() == '/') {
+      return "the Wayland display " + Named + " (WAYLAND_DISPLAY) cannot be opened";
+    }
     return "the Wayland display " + (Named.empty() ? "wayland-0" : Named) + " in " +
            Environment("XDG_RUNTIME_DIR") + " (WAYLAND_DISPLAY, XDG_RUNTIME_DIR) cannot be opened";
   }
@@ -326,7 +329,7 @@ TSdlPlatform::TSdlPlatform() {
   StartVideo();
   // A software window surface, where the driver has one of its own: the GL stack that SDL
   // would otherwise draw the surface with costs about a hundred megabytes resident. SDL 2's
-  // Wayland driver has none, and its surface is the GL one, as its windows' always are.
+  // Wayland driver has none; there the surface is a texture of SDL's GL renderer, or nothing.
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
