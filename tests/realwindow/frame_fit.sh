@@ -13,8 +13,9 @@ while read -r screen want; do
   SCREEN_SIZE=$screen start_display
   openbox >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
+  # Openbox has started once it has set the work area, its last step.
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= " && break
     sleep 0.1
   done
   start_program "$GAME"

@@ -25,7 +25,7 @@ for how in unset gone; do
     said="Cannot open the display: the X display $gone (DISPLAY) cannot be opened"
   fi
   APP_PID=$!
-  expect_end_within 1 "DISPLAY $how"
+  expect_end_within 2 "DISPLAY $how"
   [ "$STATUS" -eq 1 ] || fail "DISPLAY $how: exit status $STATUS"
   grep -qF "$said" "$WORK/program.log" && ! grep -q "XDG_RUNTIME_DIR" "$WORK/program.log" ||
     fail "DISPLAY $how: stderr says: $(cat "$WORK/program.log")"

@@ -54,7 +54,7 @@ play() {
         xdotool key "$a"
         sleep 0.05
         ;;
-      wait) sleep "$(awk -v ms="$a" 'BEGIN { print ms / 1000 + 0.5 }')" ;;
+      wait) sleep "$(awk -v ms="$a" 'BEGIN { print ms / 1000 + 1 }')" ;;
     esac
   done <"$1"
 }
@@ -63,13 +63,16 @@ play() {
 expect_message() {
   local want left top right bottom red
   read -r want left top right bottom <"$1"
-  sleep 0.3
-  import -window "$WESTON_WINDOW" "$WORK/output.png"
-  red=$(convert "$WORK/output.png" -crop "$(((right - left + 1) * SCALE))x$(((bottom - top + 1) * SCALE))+$((CLIENT_X + left * SCALE))+$((top * SCALE))" \
-    +repage -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
-    -format "%[fx:round(mean*w*h)]" info:)
-  [ "$red" -eq $((want * SCALE * SCALE)) ] ||
-    fail "$2: the message shows $red red pixels, the headless board $((want * SCALE * SCALE))"
+  want=$((want * SCALE * SCALE))
+  for _ in $(seq 50); do
+    import -window "$WESTON_WINDOW" "$WORK/output.png"
+    red=$(convert "$WORK/output.png" -crop "$(((right - left + 1) * SCALE))x$(((bottom - top + 1) * SCALE))+$((CLIENT_X + left * SCALE))+$((top * SCALE))" \
+      +repage -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
+      -format "%[fx:round(mean*w*h)]" info:)
+    [ "$red" -eq "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: the message shows $red red pixels, the headless board $want"
 }
 
 for game in misionari vlk-koza-kapusta; do

@@ -202,7 +202,7 @@ std::optional<TFrameExtents> FrameExtents(SDL_Window* Shown) {
   XPropertyEvent Wanted{};
   Wanted.window = Handle;
   Wanted.atom = Extents;
-  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
   while (true) {
     XEvent Event;
     if (XCheckIfEvent(Connection, &Event, IsExtentsChange, reinterpret_cast<XPointer>(&Wanted))) {
