@@ -10,7 +10,10 @@ XVFB_PID=""
 APP_PID=""
 WESTON_PID=""
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  # A program that does not end when asked (one hung on the way out) is ended for good.
+  if [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; then
+    timeout 2 tail --pid="$APP_PID" -f /dev/null || kill -9 "$APP_PID" 2>/dev/null
+  fi
   [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
