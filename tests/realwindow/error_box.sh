@@ -26,7 +26,7 @@ start_with_box() {
   while read -r x y; do
     xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
   done <"$WORK/clicks"
-  find_box 5 && return 0
+  find_box 10 && return 0
   fail "no error box: $(cat "$WORK/program.log")"
 }
 

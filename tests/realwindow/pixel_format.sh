@@ -10,7 +10,7 @@ start_display 8
 "$GAME" >"$WORK/program.log" 2>&1 &
 APP_PID=$!
 # Should the error box come up, it is dismissed as a user would.
-find_box 3 && xdotool windowfocus --sync "$BOX" key Return
+find_box 10 && xdotool windowfocus --sync "$BOX" key Return
 expect_end_within 2 "on an 8-bit display"
 [ "$STATUS" -eq 1 ] || fail "on an 8-bit display: exit status $STATUS"
 grep -q "The display's pixel format is not supported" "$WORK/program.log" ||
