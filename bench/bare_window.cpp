@@ -1,12 +1,15 @@
 // The floor the game's window is measured against: a bare SDL window of the same size with a
-// software surface, filled once, that waits for events until it is closed. Each click fills
-// and updates its whole surface again, in the other of two colours.
+// software surface (where the driver has one), filled once, that waits for events until it is
+// closed. Each click fills and updates its whole surface again, in the other of two colours.
 #include <SDL.h>
 
 int main() {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     return 1;
+  }
+  // As in the games: SDL 2's Wayland driver has no software surface, only its GL one.
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_Window* Window = SDL_CreateWindow("bare", 0, 0, 634, 448, 0);
   if (Window == nullptr) {

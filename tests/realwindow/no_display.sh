@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Without a usable display the program says so and ends with status 1 at once, instead of
-# running on SDL's invisible drivers: DISPLAY unset, and DISPLAY naming no server.
+# Without a usable display the program says so, naming what it tried, and ends with status 1 at
+# once, instead of running on SDL's invisible drivers: DISPLAY unset, and DISPLAY naming no
+# server; with no XDG_RUNTIME_DIR either, nothing of the Wayland library's complaint about it.
 # With SDL_VIDEODRIVER naming the offscreen driver it runs there, as asked.
 # Usage: no_display.sh GAME
 set -uo pipefail
@@ -17,14 +18,16 @@ gone=":$number"
 
 for how in unset gone; do
   if [ "$how" = unset ]; then
-    env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" >"$WORK/program.log" 2>&1 &
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$GAME" >"$WORK/program.log" 2>&1 &
+    said="Cannot open the display: no DISPLAY or WAYLAND_DISPLAY is set"
   else
-    env -u WAYLAND_DISPLAY DISPLAY="$gone" "$GAME" >"$WORK/program.log" 2>&1 &
+    env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY="$gone" "$GAME" >"$WORK/program.log" 2>&1 &
+    said="Cannot open the display: the X display $gone (DISPLAY) cannot be opened"
   fi
   APP_PID=$!
-  expect_end_within 1 "DISPLAY $how"
+  expect_end_within 2 "DISPLAY $how"
   [ "$STATUS" -eq 1 ] || fail "DISPLAY $how: exit status $STATUS"
-  grep -q "Cannot open the display: ." "$WORK/program.log" ||
+  grep -qF "$said" "$WORK/program.log" && ! grep -q "XDG_RUNTIME_DIR" "$WORK/program.log" ||
     fail "DISPLAY $how: stderr says: $(cat "$WORK/program.log")"
   echo "DISPLAY $how: status 1, '$(grep "Cannot open" "$WORK/program.log")'"
 done

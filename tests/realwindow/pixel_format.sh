@@ -10,12 +10,7 @@ start_display 8
 "$GAME" >"$WORK/program.log" 2>&1 &
 APP_PID=$!
 # Should the error box come up, it is dismissed as a user would.
-for _ in $(seq 30); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  box=$(xdotool search --name "^$(basename "$GAME")\$" 2>/dev/null | head -n1)
-  [ -n "$box" ] && xdotool key --window "$box" Return
-  sleep 0.1
-done
+find_box 10 && xdotool windowfocus --sync "$BOX" key Return
 expect_end_within 2 "on an 8-bit display"
 [ "$STATUS" -eq 1 ] || fail "on an 8-bit display: exit status $STATUS"
 grep -q "The display's pixel format is not supported" "$WORK/program.log" ||

@@ -1,8 +1,9 @@
 // Plays the missionaries game in the headless mode and writes what the real-window tests
 // compare with and replay:
 //   plan_clicks first-board FILE.bmp   the first board's client area
-//   plan_clicks solution               the client points that play a shortest solution, one
-//                                      "x y" a line, then the title the game ends with
+//   plan_clicks solution [FILE.bmp]    the client points that play a shortest solution, one
+//                                      "x y" a line, then the title the game ends with; and
+//                                      the client area it ends with, into FILE.bmp
 //   plan_clicks losing                 the same for a crossing that loses the game
 #include <iostream>
 #include <string>
@@ -60,14 +61,17 @@ int main(int argc, char** argv) {
   if (What == "first-board" && argc == 3) {
     Form1->ClientImage()->SaveToFile(argv[2]);
     Done = true;
-  } else if (What == "solution") {
+  } else if (What == "solution" && argc <= 3) {
     Done = PlaySolution();
+    if (Done && argc == 3) {
+      Form1->ClientImage()->SaveToFile(argv[2]);
+    }
   } else if (What == "losing") {
     // Two missionaries leave one behind with three cannibals.
     Done = PlayCrossings({{2, 0}});
   } else {
-    std::cerr << "usage: plan_clicks first-board FILE.bmp | plan_clicks solution | plan_clicks "
-                 "losing\n";
+    std::cerr << "usage: plan_clicks first-board FILE.bmp | plan_clicks solution [FILE.bmp] | "
+                 "plan_clicks losing\n";
   }
   Form1->Close();
   Application.InitializeHeadless();

@@ -8,29 +8,38 @@ fail() {
 WORK=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
+WESTON_PID=""
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  # A program that does not end when asked (one hung on the way out) is ended for good.
+  if [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; then
+    timeout 2 tail --pid="$APP_PID" -f /dev/null || kill -9 "$APP_PID" 2>/dev/null
+  fi
+  [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 # The desktop's scale for the test: SCALE_SOURCE=xrdb sets Xft.dpi to 192 in the display's
-# resources, SCALE_SOURCE=gdk sets GDK_SCALE=2; either doubles the window. SCALE is the factor.
+# resources, SCALE_SOURCE=gdk sets GDK_SCALE=2, SCALE_SOURCE=weston gives the Wayland
+# compositor's output the scale 2; each doubles the window. SCALE is the factor.
 SCALE=1
 case "${SCALE_SOURCE:-}" in
-  xrdb | gdk) SCALE=2 ;;
+  xrdb | gdk | weston) SCALE=2 ;;
   "") ;;
   *) echo "unknown SCALE_SOURCE $SCALE_SOURCE" >&2; exit 1 ;;
 esac
 
 # Starts Xvfb on a display number it picks itself, so parallel tests never collide; its screen
-# has the given depth, 24 bits unless told, and room for a doubled window when the test scales.
+# has the given depth, 24 bits unless told, and room for a doubled window when the test scales
+# (or SCREEN_SIZE, WIDTHxHEIGHT).
 # The server keeps its resources when its last client leaves (-noreset), so that those the test
 # sets stay.
 start_display() {
   local size=1024x768
   [ "$SCALE" -gt 1 ] && size=2560x1600
+  # A test of the screen's own size names it.
+  [ -n "${SCREEN_SIZE:-}" ] && size=$SCREEN_SIZE
   Xvfb -displayfd 3 -screen 0 "${size}x${1:-24}" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
@@ -91,6 +100,24 @@ expect_end_within() {
   APP_PID=""
 }
 
+# Sets BOX to the program's error box once it is on the screen: with no window manager, the
+# one window besides WINDOW (the program's own, if it has one). Returns 1 when none shows within
+# the given seconds. (Its title, typed UTF-8 by SDL, is one xdotool's search cannot read.)
+find_box() {
+  local id
+  BOX=""
+  for _ in $(seq $(($1 * 10))); do
+    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+      if [ $((id)) -ne "${WINDOW:-0}" ] && xwininfo -id "$id" | grep -q IsViewable; then
+        BOX=$((id))
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # Writes the window's client area, as the screen shows it, to a file.
 screenshot() {
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
@@ -105,4 +132,80 @@ close_and_expect_success() {
   wait "$APP_PID" || status=$?
   APP_PID=""
   [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$WORK/program.log")"
+}
+
+# Starts weston, the Wayland compositor, on a private Xvfb display through its X11 backend,
+# which has a seat (its headless backend has none, and SDL cannot start without one), with an
+# output of the given logical size at the scale SCALE_SOURCE=weston asks for, nothing on it but
+# a black ground (no panel), and its socket in a runtime folder of the test's own. Sets
+# WESTON_WINDOW, the X window that shows the output, and exports WAYLAND_DISPLAY and
+# XDG_RUNTIME_DIR for the programs. A window no wider than the output and exactly as high
+# stands at its top, a random number of pixels from its left (weston's placement).
+start_weston() {
+  local width=$1 height=$2 weston_scale=1
+  [ "${SCALE_SOURCE:-}" = weston ] && weston_scale=2
+  start_display
+  mkdir -m 700 "$WORK/runtime"
+  printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff000000\n%s\n' \
+    'locking=false' >"$WORK/weston.ini"
+  # No on-screen keyboard: the input method's path is empty.
+  printf '[input-method]\npath=\n' >>"$WORK/weston.ini"
+  XDG_RUNTIME_DIR="$WORK/runtime" weston --config="$WORK/weston.ini" --backend=x11-backend.so \
+    --use-pixman --width="$width" --height="$height" --scale="$weston_scale" \
+    --socket=wayland-test >"$WORK/weston.log" 2>&1 &
+  WESTON_PID=$!
+  export XDG_RUNTIME_DIR="$WORK/runtime" WAYLAND_DISPLAY=wayland-test
+  for _ in $(seq 100); do
+    if [ -S "$WORK/runtime/wayland-test" ]; then
+      WESTON_WINDOW=$(xdotool search --class "^Weston Compositor$" 2>/dev/null | head -n1)
+      # The shell draws its black ground once its client has started.
+      [ -n "$WESTON_WINDOW" ] && grep -q "launching.*weston-desktop-shell" "$WORK/weston.log" &&
+        return 0
+    fi
+    sleep 0.1
+  done
+  fail "weston did not start: $(cat "$WORK/weston.log")"
+}
+
+# Starts a program on weston alone (no DISPLAY), with the pointer at the output's right edge,
+# where no window of the program's width lies and weston's cursor covers none of it; sets
+# APP_PID.
+start_wayland_program() {
+  eval "$(xdotool getwindowgeometry --shell "$WESTON_WINDOW")"
+  xdotool mousemove --window "$WESTON_WINDOW" $((WIDTH - 1)) 0
+  env -u DISPLAY "$@" >"$WORK/program.log" 2>&1 &
+  APP_PID=$!
+}
+
+# Waits until weston's output shows the given picture, each pixel a SCALE x SCALE square, at
+# its top and somewhere from its left; sets CLIENT_X, its left in the output's pixels. Fails
+# naming the pixels that differ, or when the program shows no window.
+wait_for_wayland_picture() {
+  local expected=$1 what=$2 width height differing="no window"
+  convert "$expected" -scale "$((100 * SCALE))%" "$WORK/expected.png"
+  width=$(identify -format %w "$WORK/expected.png")
+  height=$(identify -format %h "$WORK/expected.png")
+  for _ in $(seq 50); do
+    import -window "$WESTON_WINDOW" "$WORK/output.png" 2>/dev/null
+    # The output is black but for the window: its first pixel that is not black, on a row
+    # inside the window, is the window's left edge.
+    CLIENT_X=$(convert "$WORK/output.png" -crop "x1+0+$SCALE" +repage txt:- |
+      awk -F'[,:]' '!/^#/ && !/#000000/ { print $1; exit }')
+    if [ -n "$CLIENT_X" ]; then
+      convert "$WORK/output.png" -crop "${width}x${height}+${CLIENT_X}+0" +repage "$WORK/shot.png"
+      differing=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.png" null: 2>&1)
+      [ "$differing" = "0" ] && return 0
+    fi
+    sleep 0.1
+  done
+  kill -0 "$APP_PID" 2>/dev/null || fail "$what: the program ended: $(cat "$WORK/program.log")"
+  fail "$what: $differing pixels differ from the headless picture"
+}
+
+# Clicks the client point (x, y) of the window found by wait_for_wayland_picture, then puts the
+# pointer back at the output's right edge.
+wayland_click() {
+  eval "$(xdotool getwindowgeometry --shell "$WESTON_WINDOW")"
+  xdotool mousemove --window "$WESTON_WINDOW" $((CLIENT_X + $1 * SCALE)) $(($2 * SCALE)) click 1 \
+    mousemove --window "$WESTON_WINDOW" $((WIDTH - 1)) 0
 }

@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
        .transparent = true,
        .paint = picgen::MainIcon,
        .png = true},
+      // The wolf, goat and cabbage program's own icon, which its build names MAINICON.
+      {"VKKICON", 32, 32, true, [] { return picgen::GoatIcon(32); }},
   };
   const std::string dir = argv[1];
   for (const Picture& p : pictures) {

@@ -60,6 +60,11 @@ int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XRes
 }
 
 int DesktopScale(SDL_Window* Shown, int Width, int Height) {
+  // The settings are X11's. A Wayland compositor scales the window itself, through the window's
+  // high-density buffer, and the program's own pixels stay its points there.
+  if (!OnX11(Shown)) {
+    return 1;
+  }
   const std::optional<std::string> XResources = DisplayResources(Shown);
   const int Wanted = ScaleFromSettings(std::getenv("GDK_SCALE"), XResources);
   SDL_Rect Area;
@@ -68,5 +73,8 @@ int DesktopScale(SDL_Window* Shown, int Width, int Height) {
     // Without the work area's size, the window keeps the program's own size.
     return 1;
   }
-  return FittingScale(Wanted, Width, Height, Area.w, Area.h);
+  // The frame does not scale with the window: what is left of the work area holds the client.
+  const TFrameExtents Frame = FrameExtents(Shown).value_or(TFrameExtents{});
+  return FittingScale(Wanted, Width, Height, Area.w - Frame.Left - Frame.Right,
+                      Area.h - Frame.Top - Frame.Bottom);
 }

@@ -11,6 +11,7 @@
 
 #include "DesktopScale.h"
 #include "Diagnostics.h"
+#include "ErrorBox.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
 
@@ -21,7 +22,9 @@ namespace {
 class TSdlWindow : public TPlatformWindow {
  public:
   explicit TSdlWindow(const TWindowSpec& Wanted) : FTitle(Wanted.Title) {
-    Uint32 Flags = SDL_WINDOW_HIDDEN;
+    // High density: a compositor that scales its outputs (Wayland) gets a buffer of its scale,
+    // into which SDL draws the window surface magnified.
+    Uint32 Flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (Wanted.Resizable) {
       Flags |= SDL_WINDOW_RESIZABLE;
     }
@@ -46,6 +49,9 @@ class TSdlWindow : public TPlatformWindow {
       throw Exception("Cannot draw into the window: " + Reason);
     }
     SetCompoundTitle(FWindow, FTitle);
+    if (!Wanted.Resizable && Wanted.Bordered) {
+      OfferMoveAndCloseOnly(FWindow);
+    }
     FScale = DesktopScale(FWindow, Wanted.ClientWidth, Wanted.ClientHeight);
     if (FScale > 1) {
       SetClientSize(Wanted.ClientWidth, Wanted.ClientHeight);
@@ -240,32 +246,86 @@ bool ShowsNothing(std::string_view Driver) {
   return Driver == "offscreen" || Driver == "dummy" || Driver == "evdev";
 }
 
+// The value of the environment variable Name, empty when it is not set.
+std::string Environment(const char* Name) {
+  const char* Value = std::getenv(Name);
+  return Value != nullptr ? Value : "";
+}
+
+// Starts SDL's video on Driver, or on the one SDL_VIDEODRIVER names when Driver is null. X11's
+// input method reads the locale's whole compose table, a good part of the start, for text
+// input that the programs never take: it gets an empty one while SDL starts, and the rest of
+// the program and its child processes the environment as it was.
+bool StartDriver(const char* Driver) {
+  const std::string Started = Driver != nullptr ? Driver : Environment("SDL_VIDEODRIVER");
+  std::optional<TEnvironmentSetting> NoCompose;
+  if (Started == "x11") {
+    NoCompose.emplace("XCOMPOSEFILE", "/dev/null");
+  }
+  if (Driver != nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, Driver);
+  }
+  const bool Done = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (Driver != nullptr) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  return Done;
+}
+
+// Why Driver did not start, naming the display it tried to open.
+std::string WhyNot(const std::string& Driver) {
+  // SDL says only that the driver is not available.
+  if (Driver == "x11") {
+    return "the X display " + Environment("DISPLAY") + " (DISPLAY) cannot be opened";
+  }
+  if (Driver == "wayland") {
+    const std::string Named = Environment("WAYLAND_DISPLAY");
+    if (!Named.empty() && Named.front() == '/') {
+      return "the Wayland display " + Named + " (WAYLAND_DISPLAY) cannot be opened";
+    }
+    return "the Wayland display " + (Named.empty() ? "wayland-0" : Named) + " in " +
+           Environment("XDG_RUNTIME_DIR") + " (WAYLAND_DISPLAY, XDG_RUNTIME_DIR) cannot be opened";
+  }
+  return SDL_GetError();
+}
+
 // Starts SDL's video on the driver the user names in SDL_VIDEODRIVER or, without one, on the
 // first of SDL's drivers that shows windows; says why when none can be had.
 void StartVideo() {
-  // X11's input method reads the locale's whole compose table, a good part of the start,
-  // for text input that the programs never take.
-  TEnvironmentSetting NoCompose("XCOMPOSEFILE", "/dev/null");
-  const char* Named = std::getenv("SDL_VIDEODRIVER");
-  if (Named != nullptr && *Named != '\0') {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw Exception(std::string("Cannot open the display: ") + SDL_GetError());
+  if (!Environment("SDL_VIDEODRIVER").empty()) {
+    if (!StartDriver(nullptr)) {
+      throw Exception("Cannot open the display with SDL_VIDEODRIVER=" +
+                      Environment("SDL_VIDEODRIVER") + ": " + SDL_GetError());
     }
     return;
   }
+  const bool NoX = Environment("DISPLAY").empty();
+  const std::string Wayland = Environment("WAYLAND_DISPLAY");
+  // The Wayland library finds a display that is not a path in XDG_RUNTIME_DIR, and without
+  // that folder it has nothing to open but a complaint for stderr.
+  const bool NoWayland =
+      Environment("XDG_RUNTIME_DIR").empty() && (Wayland.empty() || Wayland.front() != '/');
   std::string Reasons;
+  if (NoX && Wayland.empty()) {
+    Reasons = "no DISPLAY or WAYLAND_DISPLAY is set";
+  }
   for (int I = 0; I < SDL_GetNumVideoDrivers(); ++I) {
     const std::string Driver = SDL_GetVideoDriver(I);
-    if (ShowsNothing(Driver)) {
+    if (ShowsNothing(Driver) || (Driver == "x11" && NoX) || (Driver == "wayland" && NoWayland)) {
       continue;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, Driver.c_str());
-    const bool Started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (Started) {
+    if (StartDriver(Driver.c_str())) {
       return;
     }
-    Reasons += (Reasons.empty() ? "" : "; ") + std::string(SDL_GetError());
+    // With neither variable set, what the default Wayland display said adds nothing.
+    if (Driver == "wayland" && NoX && Wayland.empty()) {
+      continue;
+    }
+    Reasons += (Reasons.empty() ? "" : "; ") + WhyNot(Driver);
+  }
+  if (!Wayland.empty() && NoWayland) {
+    Reasons += (Reasons.empty() ? "" : "; ") + std::string("the Wayland display ") + Wayland +
+               " (WAYLAND_DISPLAY) needs XDG_RUNTIME_DIR, which is not set";
   }
   throw Exception("Cannot open the display: " + (Reasons.empty() ? "no video driver" : Reasons));
 }
@@ -274,14 +334,18 @@ void StartVideo() {
 
 TSdlPlatform::TSdlPlatform() {
   // Hints only steer SDL's choices; one that does not take leaves SDL's default, which works.
-  // A software window surface: the GL stack would cost about a hundred megabytes resident.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The first click into a window that is not yet focused is a click like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Before SDL starts: SDL keeps the handlers it finds and puts them back when it quits, and a
   // refusal can still arrive then, while it closes its connections.
   HandleDisplayErrors();
   StartVideo();
+  // A software window surface, where the driver has one of its own: the GL stack that SDL
+  // would otherwise draw the surface with costs about a hundred megabytes resident. SDL 2's
+  // Wayland driver has none; there the surface is a texture of SDL's GL renderer, or nothing.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 TSdlPlatform::~TSdlPlatform() {
@@ -378,9 +442,7 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
 void TSdlPlatform::ShowError(const std::string& Message, TPlatformWindow* Parent) {
   Diagnose(Message);
   SDL_Window* Owner = Parent != nullptr ? static_cast<TSdlWindow*>(Parent)->Handle() : nullptr;
-  // When even the box cannot be shown, the line on stderr is all the user gets.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_invocation_short_name, Message.c_str(),
-                           Owner);
+  ShowErrorBox(program_invocation_short_name, Message, Owner);
 }
 
 std::string_view DiagnosticName() {

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The error box that the wolf, goat and cabbage game shows when it cannot write a crossing's
+# message (no font at all) is modal in all the program does: while it is up, SIGTERM and SIGINT
+# end the program with status 0 within 2 s and take the box with them; Escape typed into the
+# main window is dropped, so that after OK the game plays on; and a lost display is reported in
+# one line, not once by the program and again by its box.
+# Usage: error_box.sh VKK_GAME WEB_PLAN
+set -uo pipefail
+source "$(dirname "$0")/xsession.sh"
+VKK=$1 WEB_PLAN=$2
+
+"$WEB_PLAN" "$WORK/plan" >/dev/null || fail "no headless plan"
+# The clicks of a crossing in which the goat eats the cabbage: its message raises the error.
+python3 - "$WORK/plan/plan.json" >"$WORK/clicks" <<'PYTHON' || fail "unreadable plan"
+import json, sys
+for step in json.load(open(sys.argv[1]))["vlk-koza-kapusta"]["goat-eats-cabbage"]["steps"]:
+    if "click" in step:
+        print(*step["click"])
+PYTHON
+printf '<fontconfig></fontconfig>\n' >"$WORK/no-fonts.conf"
+
+# Starts the game without fonts, sails, and waits for its error box; sets BOX.
+start_with_box() {
+  start_program env FONTCONFIG_FILE="$WORK/no-fonts.conf" "$VKK"
+  wait_for_title "VLK, KOZA A KAPUSTA"
+  while read -r x y; do
+    xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+  done <"$WORK/clicks"
+  find_box 10 && return 0
+  fail "no error box: $(cat "$WORK/program.log")"
+}
+
+
+start_display
+for signal in TERM INT; do
+  start_with_box
+  kill -s "$signal" "$APP_PID"
+  expect_end_within 2 "SIG$signal during the box"
+  [ "$STATUS" -eq 0 ] || fail "SIG$signal during the box: exit status $STATUS"
+  for _ in $(seq 20); do
+    xwininfo -id "$BOX" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  xwininfo -id "$BOX" >/dev/null 2>&1 && fail "SIG$signal during the box: the box stays"
+  echo "SIG$signal during the box: status 0, the box gone"
+done
+
+start_with_box
+xdotool windowfocus --sync "$WINDOW" key Escape
+sleep 0.3
+xdotool windowfocus --sync "$BOX" key Return
+for _ in $(seq 20); do
+  xwininfo -id "$BOX" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+sleep 1
+kill -0 "$APP_PID" 2>/dev/null || fail "Escape typed during the box closed the game after OK"
+echo "Escape during the box, then OK: the game plays on"
+kill "$APP_PID"
+expect_end_within 2 "SIGTERM after the box"
+
+start_with_box
+kill "$XVFB_PID"
+XVFB_PID=""
+expect_end_within 2 "display lost during the box"
+[ "$STATUS" -eq 1 ] || fail "display lost during the box: exit status $STATUS"
+lost=$(grep -c "Lost the connection to the display" "$WORK/program.log")
+[ "$lost" -eq 1 ] || fail "display lost during the box: reported $lost times: $(cat "$WORK/program.log")"
+echo "display lost during the box: status 1, reported once"
