@@ -65,6 +65,28 @@ std::optional<SDL_SysWMinfo> X11Info(SDL_Window* Shown) {
   return Info;
 }
 
+// The 32-bit items of Handle's property Name, if it has them.
+std::optional<std::vector<long>> LongsProperty(Display* Connection, Window Handle, Atom Name,
+                                               Atom Type) {
+  Atom Got = None;
+  int Format = 0;
+  unsigned long Count = 0;
+  unsigned long After = 0;
+  unsigned char* Data = nullptr;
+  if (XGetWindowProperty(Connection, Handle, Name, 0, 4096, False, Type, &Got, &Format, &Count,
+                         &After, &Data) != Success ||
+      Data == nullptr) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<long>> Items;
+  if (Got == Type && Format == 32) {
+    const auto* First = reinterpret_cast<const long*>(Data);
+    Items.emplace(First, First + Count);
+  }
+  XFree(Data);
+  return Items;
+}
+
 }  // namespace
 
 bool OnX11(SDL_Window* Shown) {
@@ -118,20 +140,9 @@ void OfferMoveAndCloseOnly(SDL_Window* Shown) {
   constexpr long Close = 1L << 5;
   long Hints[5] = {DecorationsGiven, 0, 1, 0, 0};
   const Atom Motif = XInternAtom(Connection, "_MOTIF_WM_HINTS", False);
-  Atom Type = None;
-  int Format = 0;
-  unsigned long Count = 0;
-  unsigned long After = 0;
-  unsigned char* Data = nullptr;
   // SDL's decorations stay as they are; only the functions are added.
-  if (XGetWindowProperty(Connection, Handle, Motif, 0, 5, False, Motif, &Type, &Format, &Count,
-                         &After, &Data) == Success &&
-      Data != nullptr) {
-    if (Format == 32 && Count == 5) {
-      const auto* Old = reinterpret_cast<const long*>(Data);
-      std::copy(Old, Old + 5, Hints);
-    }
-    XFree(Data);
+  if (const auto Old = LongsProperty(Connection, Handle, Motif, Motif); Old && Old->size() == 5) {
+    std::copy(Old->begin(), Old->end(), Hints);
   }
   Hints[0] |= FunctionsGiven;
   Hints[1] = Move | Close;
@@ -141,28 +152,6 @@ void OfferMoveAndCloseOnly(SDL_Window* Shown) {
 }
 
 namespace {
-
-// The 32-bit items of Handle's property Name, if it has them.
-std::optional<std::vector<long>> LongsProperty(Display* Connection, Window Handle, Atom Name,
-                                               Atom Type) {
-  Atom Got = None;
-  int Format = 0;
-  unsigned long Count = 0;
-  unsigned long After = 0;
-  unsigned char* Data = nullptr;
-  if (XGetWindowProperty(Connection, Handle, Name, 0, 4096, False, Type, &Got, &Format, &Count,
-                         &After, &Data) != Success ||
-      Data == nullptr) {
-    return std::nullopt;
-  }
-  std::optional<std::vector<long>> Items;
-  if (Got == Type && Format == 32) {
-    const auto* First = reinterpret_cast<const long*>(Data);
-    Items.emplace(First, First + Count);
-  }
-  XFree(Data);
-  return Items;
-}
 
 // Bool for XCheckIfEvent: the property Argument of the window changed.
 Bool IsExtentsChange(Display*, XEvent* Event, XPointer Argument) {
