@@ -143,11 +143,38 @@ void TForm::PaintFocus(TPixels& Target, const TRect& Clip) {
   }
 }
 
+TAccessibleView TForm::AccessibleView() {
+  TAccessibleView View;
+  View.Name = FDescription != nullptr ? FDescription->BoardName() : FCaption;
+  if (FDescription != nullptr) {
+    View.State = FDescription->StateText();
+    View.Message = FDescription->MessageText();
+  }
+  const TControl* Now = Focused();
+  for (const TFocus::TTarget& Target : FocusTargets()) {
+    if (Target.Control == Now) {
+      View.Focused = static_cast<int>(View.Controls.size());
+    }
+    View.Controls.push_back({Target.Control->Name(),
+                             FDescription != nullptr ? FDescription->ControlName(*Target.Control)
+                                                     : Target.Control->Name()});
+  }
+  return View;
+}
+
 void TForm::Present() {
   if (!FWindow) {
     return;
   }
   FDirty = false;
+  if (FWindow->Describes()) {
+    TAccessibleView View = AccessibleView();
+    if (!FWasDescribed || View != FDescribed) {
+      FDescribed = std::move(View);
+      FWasDescribed = true;
+      FWindow->Describe(FDescribed);
+    }
+  }
   if (FExposed || FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
     if (FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
       FShown = TPixels(FClientWidth, FClientHeight);
