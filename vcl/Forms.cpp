@@ -162,19 +162,24 @@ TAccessibleView TForm::AccessibleView() {
   return View;
 }
 
+void TForm::Describe() {
+  if (!FWindow || !FWindow->Describes()) {
+    return;
+  }
+  TAccessibleView View = AccessibleView();
+  if (!FWasDescribed || View != FDescribed) {
+    FDescribed = std::move(View);
+    FWasDescribed = true;
+    FWindow->Describe(FDescribed);
+  }
+}
+
 void TForm::Present() {
   if (!FWindow) {
     return;
   }
   FDirty = false;
-  if (FWindow->Describes()) {
-    TAccessibleView View = AccessibleView();
-    if (!FWasDescribed || View != FDescribed) {
-      FDescribed = std::move(View);
-      FWasDescribed = true;
-      FWindow->Describe(FDescribed);
-    }
-  }
+  Describe();
   if (FExposed || FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
     if (FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
       FShown = TPixels(FClientWidth, FClientHeight);
@@ -460,6 +465,9 @@ void TApplication::Update() {
   for (TForm* Form : Forms()) {
     if (Form->Showing() && Form->NeedsComposing()) {
       Protect([&] { Form->Present(); });
+    } else if (Form->Showing()) {
+      // A move may change the game's words before its pixels (a crossing that starts).
+      Protect([&] { Form->Describe(); });
     }
   }
 }

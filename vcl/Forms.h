@@ -110,6 +110,8 @@ class TForm : public TComponent, public TControlHost {
   void SetDescription(const TAccessibleDescription* Description) { FDescription = Description; }
   // The window in words as it stands now.
   TAccessibleView AccessibleView();
+  // Gives the window the words, when they changed and the window passes them on.
+  void Describe();
 
   TPlatformWindow* Window() const { return FWindow.get(); }
   // Composes the parts of the client area that were invalidated and puts the rectangles that

@@ -1,22 +1,30 @@
 # Writes a page of the site from its template: cmake -DTEMPLATE=... -DOUT=... [-DNAZOV=...]
-# [-DSCRIPT_SRC=game.js | -DSCRIPT_FILE=game.js] [-DBACK_LINK=ON] -P page.cmake
+# [-DPOPIS=...] [-DSCRIPT_SRC=game.js -DMANIFEST=game.webmanifest -DICON=game.png |
+# -DSCRIPT_FILE=game.js]
+# [-DBACK_LINK=ON] -P page.cmake
 # A page with SCRIPT_FILE holds the program itself and so opens from a file with no server.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${TEMPLATE}" page)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/style.css" style)
 
-# Nothing may be fetched but the page's own program; scripts in the page run, styles apply.
-set(policy "default-src 'none'; style-src 'unsafe-inline'; img-src data:")
+# Nothing may be fetched but the page's own program, its manifest and icons and its service
+# worker; no script in the page runs but the program's own; styles apply.
+set(policy "default-src 'none'; style-src 'unsafe-inline'")
+set(head "")
 if(SCRIPT_SRC)
   set(script "<script src=\"${SCRIPT_SRC}\"></script>")
-  string(APPEND policy "; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'; connect-src 'self'")
+  string(APPEND policy "; img-src 'self' data:; script-src 'self' 'wasm-unsafe-eval'; "
+         "connect-src 'self'; manifest-src 'self'; worker-src 'self'")
+  string(CONCAT head "<link rel=\"manifest\" href=\"${MANIFEST}\">\n"
+         "<link rel=\"icon\" href=\"${ICON}\">\n<meta name=\"theme-color\" content=\"#1d5a8a\">\n")
 elseif(SCRIPT_FILE)
   file(READ "${SCRIPT_FILE}" code)
   # The code ends the script element nowhere but at its end.
   string(REPLACE "</script" "<\\/script" code "${code}")
   set(script "<script>\n${code}\n</script>")
   # The code comes out of the page itself, as a data: address the glue may fetch.
-  string(APPEND policy "; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:")
+  string(APPEND policy "; img-src data:; script-src 'unsafe-inline' 'wasm-unsafe-eval'; "
+         "connect-src data:")
 else()
   set(script "")
 endif()
@@ -28,6 +36,8 @@ endif()
 string(REPLACE "@POLICY@" "${policy}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 string(REPLACE "@NAZOV@" "${NAZOV}" page "${page}")
+string(REPLACE "@POPIS@" "${POPIS}" page "${page}")
+string(REPLACE "@HLAVICKA@" "${head}" page "${page}")
 string(REPLACE "@NAVIGACIA@" "${navigation}" page "${page}")
 string(REPLACE "@SKRIPT@" "${script}" page "${page}")
 file(WRITE "${OUT}" "${page}")
