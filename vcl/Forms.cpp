@@ -175,11 +175,15 @@ void TForm::Describe() {
 }
 
 void TForm::Present() {
+  PresentPixels();
+  Describe();
+}
+
+void TForm::PresentPixels() {
   if (!FWindow) {
     return;
   }
   FDirty = false;
-  Describe();
   if (FExposed || FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
     if (FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
       FShown = TPixels(FClientWidth, FClientHeight);

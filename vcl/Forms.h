@@ -115,8 +115,8 @@ class TForm : public TComponent, public TControlHost {
 
   TPlatformWindow* Window() const { return FWindow.get(); }
   // Composes the parts of the client area that were invalidated and puts the rectangles that
-  // changed since the last time (all, after an exposure) into the window, after its words
-  // when they changed too.
+  // changed since the last time (all, after an exposure) into the window, then its words when
+  // they changed too.
   void Present();
 
  protected:
@@ -124,6 +124,7 @@ class TForm : public TComponent, public TControlHost {
   void ReadDescription(std::string_view ResourceName, const TFormBindings& Bindings);
 
  private:
+  void PresentPixels();
   // The controls with a click handler that a press can reach now, in reading order.
   TFocus::TTargets FocusTargets() const;
   // Where the outline of the focused control lies; empty when no control has the focus.

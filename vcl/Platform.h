@@ -64,7 +64,7 @@ class TPlatformWindow {
   virtual void Present(const TPixels& Frame, std::span<const TRect> Changed) = 0;
   // Whether the window passes a description of what it shows on to assistive technology.
   virtual bool Describes() const { return false; }
-  // What the window shows, in words, each time that changed; before the pixels that go with it.
+  // What the window shows, in words, each time that changed; after the pixels that go with it.
   virtual void Describe(const TAccessibleView&) {}
 };
 

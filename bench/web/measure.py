@@ -35,7 +35,7 @@ PROBE = """
       return Result;
     };
   }
-  addEventListener('mousedown', e => { Probe.press = performance.now(); Probe.drawn = null; },
+  addEventListener('pointerdown', e => { Probe.press = performance.now(); Probe.drawn = null; },
                    true);
 })();
 """
@@ -57,13 +57,15 @@ def first_frame(browser, url):
     return statistics.median(times)
 
 
-def clicks(page, points):
+def clicks(page, points, client_width):
+    """Clicks at client points of a canvas that shows client_width pixels across."""
     box = page.evaluate("(() => { const r = document.querySelector('canvas')"
-                        ".getBoundingClientRect(); return [r.left, r.top]; })()")
+                        ".getBoundingClientRect(); return [r.left, r.top, r.width]; })()")
+    per_pixel = box[2] / client_width
     times = []
     for i in range(20):
         x, y = points[i % len(points)]
-        page.click(box[0] + x + 0.5, box[1] + y + 0.5)
+        page.click(box[0] + (x + 0.5) * per_pixel, box[1] + (y + 0.5) * per_pixel)
         times.append(page.wait_for("Probe.drawn !== null && Probe.drawn - Probe.press"))
     return statistics.median(times)
 
@@ -90,18 +92,18 @@ def main():
     # What changes the board at each click: a cannibal boards, "Znovu" starts again; the goat
     # boards, "Znovu" starts again. The floor repaints wherever it is clicked.
     pages = {
-        "floor": ("floor.html", ["floor.html", "POZADIE.bmp"], [(100, 100)]),
+        "floor": ("floor.html", ["floor.html", "POZADIE.bmp"], [(100, 100)], 640),
         "misionari": ("misionari.html", ["misionari.html", "misionari.js", "misionari.wasm"],
-                      [(114, 322), (590, 424)]),
+                      [(114, 322), (590, 424)], 634),
         "vlk-koza-kapusta": ("vlk-koza-kapusta.html", ["vlk-koza-kapusta.html",
                                                        "vlk-koza-kapusta.js",
                                                        "vlk-koza-kapusta.wasm"],
-                             [(535, 110), (590, 448)]),
+                             [(535, 110), (590, 448)], 639),
     }
     rows = {}
     try:
         with Browser() as browser:
-            for name, (page_name, files, points) in pages.items():
+            for name, (page_name, files, points, client_width) in pages.items():
                 url = "%s/%s" % (site.origin, page_name)
                 size = gzipped([os.path.join(served, f) for f in files])
                 frame = first_frame(browser, url)
@@ -110,7 +112,7 @@ def main():
                 page.navigate(url)
                 page.wait_for("window.Probe && Probe.first")
                 time.sleep(0.5)
-                click = clicks(page, points)
+                click = clicks(page, points, client_width)
                 time.sleep(2)  # the last crossing or repaint is over
                 script, tasks = idle(page)
                 rows[name] = (size, frame, click, script, tasks)

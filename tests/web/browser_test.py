@@ -489,6 +489,8 @@ def test_focus(browser, site, plan, steps):
     check(focused(page) == "A", "the first Tab reaches %s, not the link" % focused(page))
     page.key(*tab)
     check(focused(page).startswith("CANVAS"), "the second Tab reaches %s" % focused(page))
+    outline = "getComputedStyle(%s).outlineStyle" % game.canvas
+    check(page.evaluate(outline) == "solid", "the focused board shows no outline")
     active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
     chosen = page.evaluate("document.getElementById('%s').textContent" % active)
     check(chosen == steps["misionari"]["words"]["controls"][0],
@@ -510,6 +512,10 @@ def test_focus(browser, site, plan, steps):
           "coming back, the board forgot its focused control")
     page.key(*tab, modifiers=SHIFT)
     check(focused(page) == "A", "Shift+Tab from the board reaches %s" % focused(page))
+    game.click(0, 0)
+    check(focused(page).startswith("CANVAS") and page.evaluate(outline) == "none",
+          "a click on the board leaves it without the focus or with the keyboard's outline")
+    page.key(*tab, modifiers=SHIFT)
     page.key("Enter", "Enter", text="\r")
     page.wait_for("location.pathname.endsWith('/index.html')")
     expect_clean(page, site.origin)
@@ -560,13 +566,12 @@ def test_accessibility(browser, site, plan, steps):
         page.key("ArrowDown", "ArrowDown")
         nodes = ax_nodes(page)
         board = [n for n in nodes if n["role"]["value"] == "application"][0]
-        related = [p["value"].get("relatedNodes", []) for p in board.get("properties", [])
-                   if p["name"] == "activedescendant"]
-        active = page.evaluate("document.getElementById(%s.getAttribute("
-                               "'aria-activedescendant')).textContent" % game.canvas)
-        check(related and related[0] and related[0][0].get("text") == active or
-              related and related[0], "%s: no active descendant in the tree: %s" % (
-                  name, board.get("properties")))
+        related = [node.get("idref") for p in board.get("properties", [])
+                   if p["name"] == "activedescendant" for node in p["value"]["relatedNodes"]]
+        active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
+        check(active and related == [active],
+              "%s: the active descendant is %s in the tree, %s in the page" % (
+                  name, related, active))
         play(game, steps[name][line_name]["steps"])
         wanted = steps[name][line_name]["steps"][-1]["message"]
         nodes = ax_nodes(page)

@@ -65,6 +65,7 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
     Event.preventDefault();
     Pressed = Event.pointerId;
     Canvas.setPointerCapture(Event.pointerId);
+    Canvas.classList.remove('klavesnica');
     Canvas.focus({preventScroll: true});
     var At = Share(Event);
     _WebPointerEvent(Self, 0, At[0], At[1]);
@@ -83,6 +84,8 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
     if (Pressed !== null) {
       return;
     }
+    // Come by the keyboard, the board shows that it has the focus.
+    Canvas.classList.add('klavesnica');
     var From = Event.relatedTarget;
     var Backward = From && (Canvas.compareDocumentPosition(From) & Node.DOCUMENT_POSITION_FOLLOWING);
     _WebFocusIn(Self, Backward ? 1 : 0);
@@ -294,6 +297,10 @@ class TWebWindow : public TPlatformWindow {
   TWebWindow& operator=(const TWebWindow&) = delete;
 
   void SetTitle(const std::string& Title) override {
+    if (Title == FTitle) {
+      return;
+    }
+    FTitle = Title;
     WebSetTitle(FId, Title.c_str());
     FStale = true;
   }
@@ -421,6 +428,7 @@ class TWebWindow : public TPlatformWindow {
   TWebLayout FLayout;
   bool FPlaced = false;
   bool FStale = false;               // the text around the canvas changed since it was placed
+  std::string FTitle;                // the title shown
   std::string FMessage;              // the message last described
   int FFocused = -1;                 // the focused control last described
   std::vector<std::uint32_t> FRgba;  // the canvas part being put, as the page takes it
