@@ -21,8 +21,9 @@ struct TWebLayout {
 // allows, keeping the proportions, with one canvas pixel per screen pixel. Each client pixel
 // is a square of a whole number of screen pixels when that gives at least nine tenths of the
 // largest size; otherwise the client pixels take one or the other of the two nearest whole
-// widths. The canvas's size is a whole number of CSS pixels where the ratio allows. Where not even one screen pixel per client pixel fits, the canvas has the client's
-// pixels and the browser shrinks it smoothly.
+// widths. The canvas's size is a whole number of CSS pixels where the ratio allows. Where not even
+// one screen pixel per client pixel fits, the canvas has the client's pixels and the browser
+// shrinks it smoothly.
 TWebLayout ChooseLayout(int ClientWidth, int ClientHeight, double Ratio, double AreaWidth,
                         double AreaHeight);
 
