@@ -319,6 +319,22 @@ def test_first_boards(browser, site, plan, _):
         check(idle == 0, "%s ran script for %.1f ms while idle" % (name, idle * 1000))
 
 
+def test_without_scripts(browser, site, plan, _):
+    """Every page has its description; with scripts off a game's page says one thing: that
+    the game needs JavaScript."""
+    for page_name in ["index"] + list(GAMES):
+        page = browser.new_page()
+        page.send("Emulation.setScriptExecutionDisabled", {"value": True})
+        page.navigate("%s/%s.html" % (site.origin, page_name))
+        page.wait_for("document.readyState == 'complete'")
+        description = page.evaluate("document.querySelector('meta[name=description]').content")
+        check(len(description) > 50, "%s describes itself as '%s'" % (page_name, description))
+        if page_name in GAMES:
+            shown = page.evaluate("document.getElementById('hra').innerText.trim()")
+            check(shown == "Hra potrebuje JavaScript.",
+                  "%s without scripts shows '%s'" % (page_name, shown))
+
+
 def test_missionaries(browser, site, plan, steps):
     page, game = first_board(browser, site, plan, "misionari")
     lines = steps["misionari"]
@@ -620,7 +636,8 @@ TESTS = {"first_boards": test_first_boards, "missionaries": test_missionaries,
          "single_files": test_single_files, "scale_two": test_scale_two, "phone": test_phone,
          "landscape": test_landscape, "tablet_and_zoom": test_tablet_and_zoom,
          "small_windows": test_small_windows, "focus": test_focus,
-         "accessibility": test_accessibility, "offline": test_offline}
+         "accessibility": test_accessibility, "offline": test_offline,
+         "without_scripts": test_without_scripts}
 
 
 def main():
