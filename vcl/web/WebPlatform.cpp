@@ -285,11 +285,12 @@ class TWebWindow : public TPlatformWindow {
     if (Wanted.Icon != nullptr) {
       SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
-    const std::string Selector = "#plocha-" + std::to_string(FId);
-    emscripten_set_keydown_callback(Selector.c_str(), this, false, &TWebWindow::OnKey);
+    FSelector = "#plocha-" + std::to_string(FId);
+    emscripten_set_keydown_callback(FSelector.c_str(), this, false, &TWebWindow::OnKey);
     FPlatform.Add(this);
   }
   ~TWebWindow() override {
+    emscripten_set_keydown_callback(FSelector.c_str(), nullptr, false, nullptr);
     FPlatform.Remove(this);
     WebCloseFrame(FId);
   }
@@ -423,6 +424,7 @@ class TWebWindow : public TPlatformWindow {
 
   TWebPlatform& FPlatform;
   const int FId;
+  std::string FSelector;  // the canvas, as the page's keyboard callbacks name it
   int FWidth;
   int FHeight;
   TWebLayout FLayout;
