@@ -307,7 +307,10 @@ def first_board(browser, site, plan, name, scale=None, device=None, whole=False)
 
 def test_first_boards(browser, site, plan, _):
     for name in GAMES:
-        page, game = first_board(browser, site, plan, name)
+        # A laptop's viewport of 1280 x 1024 at ratio 1: each board pixel of the missionaries
+        # 2 x 2 screen pixels; the other board, 31 pixels taller, takes 1.9.
+        page, game = first_board(browser, site, plan, name, scale=1, whole=name == "misionari")
+        expect_on_screen(game)
         if name == "vlk-koza-kapusta":
             check(game.red_pixels()[0] == 0, "a message stands on the first board")
         # Nothing is due on an idle first board, so no script runs at all.
@@ -406,9 +409,9 @@ def test_single_files(browser, site, plan, _):
 
 
 def test_scale_two(browser, site, plan, steps):
-    """At a device ratio of 2 the board fills the window in whole screen pixels, as crisp on
-    the screen as in the canvas."""
-    page, game = first_board(browser, site, plan, "misionari", scale=2)
+    """At a device ratio of 2 the board fills the 1280 x 1024 viewport with each board pixel a
+    square of 4 x 4 screen pixels, as crisp on the screen as in the canvas."""
+    page, game = first_board(browser, site, plan, "misionari", scale=2, whole=True)
     expect_on_screen(game)
     box = game.box()
     check(box["pixelsWide"] == 2 * box["width"] and box["height"] >= 800,
