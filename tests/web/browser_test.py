@@ -146,6 +146,9 @@ class Game:
     def tap(self, x, y):
         self.page.tap(*self.point(x, y))
 
+    def pen(self, x, y):
+        self.page.click(*self.point(x, y), pointer="pen")
+
     def red_pixels(self):
         """How many pure red client pixels the canvas shows, and their bounding box."""
         count, xs, ys = 0, [], []
@@ -464,9 +467,9 @@ def test_landscape(browser, site, plan, steps):
 
 
 def test_tablet_and_zoom(browser, site, plan, steps):
-    """A tablet (1024 x 768 at ratio 2), and a laptop's 1280 x 1024 window zoomed to 150 %:
-    the board fills what the text leaves, its canvas one pixel per screen pixel, showing the
-    headless picture exactly, and a game plays."""
+    """A tablet (1024 x 768 at ratio 2) played by touch, and a laptop's 1280 x 1024 window
+    zoomed to 150 % played by pen: the board fills what the text leaves, its canvas one pixel
+    per screen pixel, showing the headless picture exactly."""
     for device in ((1024, 768, 2, True), (853, 683, 1.5, False)):
         page, game = first_board(browser, site, plan, "misionari", device=device)
         expect_on_screen(game)
@@ -476,8 +479,7 @@ def test_tablet_and_zoom(browser, site, plan, steps):
         check(box["width"] >= 0.9 * device[0] or box["height"] >= 0.75 * device[1],
               "%s: the board leaves the page empty: %s" % (device, box))
         expect_readable(game, "%s" % (device,))
-        play(game, steps["misionari"]["outnumbered"]["steps"],
-             by="tap" if device[3] else "click")
+        play(game, steps["misionari"]["outnumbered"]["steps"], by="tap" if device[3] else "pen")
         expect_readable(game, "%s, outnumbered" % (device,))
         expect_clean(page, site.origin)
 

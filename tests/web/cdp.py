@@ -138,11 +138,13 @@ class Page:
             time.sleep(0.02)
         raise RuntimeError("timed out waiting for " + expression)
 
-    def click(self, x, y):
-        """A left click by real mouse events at the page point (x, y), in CSS pixels."""
+    def click(self, x, y, pointer="mouse"):
+        """A left click by real mouse (or pen) events at the page point (x, y), in CSS
+        pixels."""
         for kind in ("mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
-                                                   "button": "left", "clickCount": 1})
+                                                   "button": "left", "clickCount": 1,
+                                                   "pointerType": pointer})
 
     def tap(self, x, y):
         """A tap of one finger at the page point (x, y), in CSS pixels."""
