@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "FormReader.h"
 #include "SysUtils.h"
@@ -30,6 +31,31 @@ TMisionariLodka* Lodka() {
 void Poloz(TImage* Hotspot, TBod Bod) {
   Hotspot->SetLeft(Bod.X);
   Hotspot->SetTop(Bod.Y);
+}
+
+// "2 misionári", "1 ľudožrút": a count of one kind with its noun, none for none.
+std::string Pocet(std::int32_t Kolko, const char* Jeden, const char* Viac) {
+  return std::to_string(Kolko) + " " + (Kolko == 1 ? Jeden : Viac);
+}
+
+// The missionaries and cannibals of a bank or the boat; "nikto" for no one.
+std::string Skupina(std::int32_t Misionarov, std::int32_t Ludozrutov) {
+  std::string Text;
+  if (Misionarov > 0) {
+    Text = Pocet(Misionarov, "misionár", "misionári");
+  }
+  if (Ludozrutov > 0) {
+    Text += (Text.empty() ? "" : " a ") + Pocet(Ludozrutov, "ľudožrút", "ľudožrúti");
+  }
+  return Text.empty() ? "nikto" : Text;
+}
+
+const char* Breh(bool Lavy) {
+  return Lavy ? "ľavý breh" : "pravý breh";
+}
+
+const char* ZBrehu(bool Lavy) {
+  return Lavy ? "z ľavého brehu" : "z pravého brehu";
 }
 
 }  // namespace
@@ -76,6 +102,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Bindings.Handler("LodkaR1Click", this, &TForm1::LodkaR1Click);
   Bindings.Handler("LodkaR2Click", this, &TForm1::LodkaR2Click);
   ReadDescription("TFORM1", Bindings);
+  SetDescription(this);
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };
@@ -312,4 +339,77 @@ void TForm1::AktualizujBrehy() {
     SetCaption(kUspech);
     Hra->NastavKoniec(true);
   }
+}
+
+std::string TForm1::BoardName() const {
+  return "Hracia plocha: ľudožrúti a misionári";
+}
+
+std::string TForm1::ControlName(const TControl& Control) const {
+  const bool LodkaVlavo = !Hra || LavyBreh()->DajLodku() != nullptr;
+  for (bool Lavy : {true, false}) {
+    for (std::size_t I = 0; I < 3; ++I) {
+      const std::string Kto = std::to_string(I + 1) + " " + ZBrehu(Lavy);
+      if (&Control == Misionari(Lavy)[I]) {
+        return "Nalodiť misionára " + Kto;
+      }
+      if (&Control == Ludozruti(Lavy)[I]) {
+        return "Nalodiť ľudožrúta " + Kto;
+      }
+    }
+    const std::string Plavba = std::string("Plaviť sa ") + ZBrehu(Lavy) + " na " + Breh(!Lavy);
+    if (&Control == (Lavy ? LodkaL : LodkaR)) {
+      return Plavba + " (loďka)";
+    }
+    if (&Control == (Lavy ? KotvaL : KotvaR)) {
+      return Plavba + " (kotva)";
+    }
+    // The first seat holds the first cannibal, the second the first missionary, and a second
+    // one of the same kind takes the other seat.
+    for (bool Prve : {true, false}) {
+      if (&Control != (Lavy ? (Prve ? LodkaL1 : LodkaL2) : (Prve ? LodkaR1 : LodkaR2))) {
+        continue;
+      }
+      const std::string Sedadlo = Prve ? "prvé sedadlo" : "druhé sedadlo";
+      if (!Hra || LodkaVlavo != Lavy) {
+        return std::string(Prve ? "Prvé" : "Druhé") + " sedadlo loďky pri " +
+               (Lavy ? "ľavom" : "pravom") + " brehu: loďka tu nie je";
+      }
+      const std::int32_t Posadka = Lodka()->DajPosadku();
+      const std::int32_t Misionarov = PocetClenov(MisionariSlova(Posadka));
+      const std::int32_t Ludozrutov = PocetClenov(LudozrutiSlova(Posadka));
+      const bool Ludozrut = Prve ? Ludozrutov > 0 : Ludozrutov == 2;
+      const bool Misionar = Prve ? Misionarov == 2 : Misionarov > 0;
+      if (!Ludozrut && !Misionar) {
+        return "Prázdne " + Sedadlo;
+      }
+      return std::string("Vylodiť ") + (Ludozrut ? "ľudožrúta" : "misionára") + " na " + Breh(Lavy);
+    }
+  }
+  if (&Control == UndoImage) {
+    return "Vrátiť posledný prevoz";
+  }
+  if (&Control == ZnovuImage) {
+    return "Začať znovu";
+  }
+  return Control.Name();
+}
+
+std::string TForm1::StateText() const {
+  if (!Hra) {
+    return "Hra nebeží.";
+  }
+  const bool LodkaVlavo = LavyBreh()->DajLodku() != nullptr;
+  const std::int32_t Posadka = Lodka()->DajPosadku();
+  return "Na ľavom brehu: " +
+         Skupina(LavyBreh()->PocetMisionarov(), LavyBreh()->PocetLudozrutov()) +
+         ". Na pravom brehu: " +
+         Skupina(PravyBreh()->PocetMisionarov(), PravyBreh()->PocetLudozrutov()) +
+         ". Loďka je pri " + (LodkaVlavo ? "ľavom" : "pravom") + " brehu, v nej " +
+         Skupina(PocetClenov(MisionariSlova(Posadka)), PocetClenov(LudozrutiSlova(Posadka))) +
+         ". Prevozov: " + std::to_string(Hra->DajPocetPrevozov()) + ".";
+}
+
+std::string TForm1::MessageText() const {
+  return Caption() == kNazov ? std::string() : Caption();
 }

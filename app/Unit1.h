@@ -9,7 +9,7 @@
 #include "Forms.h"
 #include "Misionari.h"
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, private TAccessibleDescription {
  public:
   explicit TForm1(TComponent* Owner);
 
@@ -68,6 +68,12 @@ class TForm1 : public TForm {
   std::int32_t DajPrichod() const { return FPrichod; }
 
  private:
+  // The board in words: who stands where, what each click does, the verdict.
+  std::string BoardName() const override;
+  std::string ControlName(const TControl& Control) const override;
+  std::string StateText() const override;
+  std::string MessageText() const override;
+
   using TTrojica = std::array<TImage*, 3>;  // the hotspots of members 1, 2, 3
   TTrojica Misionari(bool Lavy) const;
   TTrojica Ludozruti(bool Lavy) const;

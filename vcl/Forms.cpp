@@ -143,7 +143,43 @@ void TForm::PaintFocus(TPixels& Target, const TRect& Clip) {
   }
 }
 
+TAccessibleView TForm::AccessibleView() {
+  TAccessibleView View;
+  View.Name = FDescription != nullptr ? FDescription->BoardName() : FCaption;
+  if (FDescription != nullptr) {
+    View.State = FDescription->StateText();
+    View.Message = FDescription->MessageText();
+  }
+  const TControl* Now = Focused();
+  for (const TFocus::TTarget& Target : FocusTargets()) {
+    if (Target.Control == Now) {
+      View.Focused = static_cast<int>(View.Controls.size());
+    }
+    View.Controls.push_back({Target.Control->Name(),
+                             FDescription != nullptr ? FDescription->ControlName(*Target.Control)
+                                                     : Target.Control->Name()});
+  }
+  return View;
+}
+
+void TForm::Describe() {
+  if (!FWindow || !FWindow->Describes()) {
+    return;
+  }
+  TAccessibleView View = AccessibleView();
+  if (!FWasDescribed || View != FDescribed) {
+    FDescribed = std::move(View);
+    FWasDescribed = true;
+    FWindow->Describe(FDescribed);
+  }
+}
+
 void TForm::Present() {
+  PresentPixels();
+  Describe();
+}
+
+void TForm::PresentPixels() {
   if (!FWindow) {
     return;
   }
@@ -433,6 +469,9 @@ void TApplication::Update() {
   for (TForm* Form : Forms()) {
     if (Form->Showing() && Form->NeedsComposing()) {
       Protect([&] { Form->Present(); });
+    } else if (Form->Showing()) {
+      // A move may change the game's words before its pixels (a crossing that starts).
+      Protect([&] { Form->Describe(); });
     }
   }
 }

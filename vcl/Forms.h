@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Accessible.h"
 #include "Classes.h"
 #include "Controls.h"
 #include "ExtCtrls.h"
@@ -104,9 +105,18 @@ class TForm : public TComponent, public TControlHost {
   std::unique_ptr<TBitmap> ClientImage();
   TColor ClientPixel(int X, int Y);
 
+  // The words a form gives of itself, not owned (usually the form itself); none: the caption
+  // and the controls' component names.
+  void SetDescription(const TAccessibleDescription* Description) { FDescription = Description; }
+  // The window in words as it stands now.
+  TAccessibleView AccessibleView();
+  // Gives the window the words, when they changed and the window passes them on.
+  void Describe();
+
   TPlatformWindow* Window() const { return FWindow.get(); }
   // Composes the parts of the client area that were invalidated and puts the rectangles that
-  // changed since the last time (all, after an exposure) into the window.
+  // changed since the last time (all, after an exposure) into the window, then its words when
+  // they changed too.
   void Present();
 
  protected:
@@ -114,6 +124,7 @@ class TForm : public TComponent, public TControlHost {
   void ReadDescription(std::string_view ResourceName, const TFormBindings& Bindings);
 
  private:
+  void PresentPixels();
   // The controls with a click handler that a press can reach now, in reading order.
   TFocus::TTargets FocusTargets() const;
   // Where the outline of the focused control lies; empty when no control has the focus.
@@ -136,6 +147,9 @@ class TForm : public TComponent, public TControlHost {
   TFocus FFocus;
   TPixels FShown;       // the composition as the window was last given it
   TRect FShownOutline;  // the focus outline in what the window was last given
+  const TAccessibleDescription* FDescription = nullptr;
+  TAccessibleView FDescribed;  // the words the window was last given
+  bool FWasDescribed = false;
   std::unique_ptr<TPlatformWindow> FWindow;
 };
 

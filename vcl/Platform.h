@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Accessible.h"
 #include "Pixels.h"
 
 // A key as the class library tells keys apart: the few named keys, or a character.
@@ -61,6 +62,10 @@ class TPlatformWindow {
   virtual void Hide() = 0;
   // Puts the Changed rectangles of Frame, the whole client area, on the screen.
   virtual void Present(const TPixels& Frame, std::span<const TRect> Changed) = 0;
+  // Whether the window passes a description of what it shows on to assistive technology.
+  virtual bool Describes() const { return false; }
+  // What the window shows, in words, each time that changed; after the pixels that go with it.
+  virtual void Describe(const TAccessibleView&) {}
 };
 
 // A line of text rasterised as coverage, 0 (none) to 255 (full), Width x Height row by row.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "FormReader.h"
 #include "SysUtils.h"
+#include "VKKCasovac.h"
 #include "VKKLodka.h"
 #include "VKKRozlozenie.h"
 
@@ -59,6 +61,7 @@ TForm2::TForm2(TComponent* Owner)
   Bindings.Handler("PlavLClick", this, &TForm2::PlavLClick);
   Bindings.Handler("PlavRClick", this, &TForm2::PlavRClick);
   ReadDescription("TFORM2", Bindings);
+  SetDescription(this);
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };
@@ -190,4 +193,101 @@ void TForm2::AktualizujViditelnost() {
     }
     Hotspot->SetVisible(Druh != Kusy.end());
   }
+}
+
+const char* TForm2::Meno(std::size_t Druh, bool Akuzativ) {
+  static constexpr std::array<const char*, 3> kNominativ = {"vlk", "koza", "kapusta"};
+  static constexpr std::array<const char*, 3> kAkuzativ = {"vlka", "kozu", "kapustu"};
+  return (Akuzativ ? kAkuzativ : kNominativ).at(Druh);
+}
+
+std::string TForm2::BoardName() const {
+  return "Hracia plocha: vlk, koza a kapusta";
+}
+
+std::string TForm2::ControlName(const TControl& Control) const {
+  const TNaklad* Naklad = FHra ? As<TVKKLodka>(FHra->DajLodku())->DajNaklad() : nullptr;
+  const std::array<TNaklad*, 3> Kusy = Naklady();
+  const auto Druh = std::find(Kusy.begin(), Kusy.end(), Naklad);
+  for (bool Lavy : {true, false}) {
+    const char* Breh = Lavy ? "ľavý breh" : "pravý breh";
+    const std::string ZBrehu = Lavy ? "z ľavého brehu" : "z pravého brehu";
+    for (std::size_t I = 0; I < 3; ++I) {
+      if (&Control == Hotspoty(Lavy)[I]) {
+        return std::string("Naložiť ") + Meno(I, true) + " " + ZBrehu + " do loďky";
+      }
+    }
+    if (&Control == (Lavy ? NakladL : NakladR)) {
+      return Druh == Kusy.end()
+                 ? std::string("Vyložiť náklad")
+                 : std::string("Vyložiť ") + Meno(Druh - Kusy.begin(), true) + " na " + Breh;
+    }
+    const std::string Plavba =
+        "Prievozník sa plaví " + ZBrehu + " na " + (Lavy ? "pravý breh" : "ľavý breh") +
+        (Druh == Kusy.end() ? std::string(" bez nákladu")
+                            : std::string(" s nákladom: ") + Meno(Druh - Kusy.begin(), false));
+    if (&Control == (Lavy ? LodkaL : LodkaR)) {
+      return Plavba + " (loďka)";
+    }
+    if (&Control == (Lavy ? KotvaL : KotvaR)) {
+      return Plavba + " (kotva)";
+    }
+  }
+  if (&Control == ZnovuImage) {
+    return "Začať znovu";
+  }
+  return Control.Name();
+}
+
+std::string TForm2::StateText() const {
+  if (!FHra) {
+    return "Hra nebeží.";
+  }
+  std::string Text;
+  for (bool Lavy : {true, false}) {
+    const TVKKBreh* B = Breh(Lavy);
+    const TNaklad* Stoja[] = {B->DajVlka(), B->DajKozu(), B->DajKapustu()};
+    std::string Kto;
+    for (std::size_t I = 0; I < 3; ++I) {
+      if (Stoja[I] != nullptr) {
+        Kto += (Kto.empty() ? "" : ", ") + std::string(Meno(I, false));
+      }
+    }
+    Text += std::string(Lavy ? "Na ľavom brehu: " : " Na pravom brehu: ") +
+            (Kto.empty() ? "nič" : Kto) + ".";
+  }
+  const TNaklad* Naklad = As<TVKKLodka>(FHra->DajLodku())->DajNaklad();
+  const std::array<TNaklad*, 3> Kusy = Naklady();
+  const auto Druh = std::find(Kusy.begin(), Kusy.end(), Naklad);
+  if (Breh(true)->DajLodku() != nullptr || Breh(false)->DajLodku() != nullptr) {
+    Text += std::string(" Prievozník s loďkou je pri ") +
+            (Breh(true)->DajLodku() != nullptr ? "ľavom" : "pravom") + " brehu";
+  } else {
+    Text += std::string(" Prievozník sa plaví na ") +
+            (FHra->DajLodku()->DajKam() == FHra->DajLavyBreh() ? "ľavý" : "pravý") + " breh";
+  }
+  Text += Druh == Kusy.end() ? std::string(", loďka je prázdna.")
+                             : std::string(", v loďke: ") + Meno(Druh - Kusy.begin(), false) + ".";
+  return Text;
+}
+
+std::string TForm2::MessageText() const {
+  if (!FHra) {
+    return {};
+  }
+  if (Breh(true)->Kompletny()) {
+    return TVKKCasovac::kUspech;
+  }
+  // An eaten piece stands nowhere: on neither bank and not in the boat.
+  const TNaklad* Naklad = As<TVKKLodka>(FHra->DajLodku())->DajNaklad();
+  auto Niekde = [&](const TNaklad* Kus, auto Daj) {
+    return Kus == Naklad || (Breh(true)->*Daj)() == Kus || (Breh(false)->*Daj)() == Kus;
+  };
+  if (!Niekde(FKoza.get(), &TVKKBreh::DajKozu)) {
+    return TVKKCasovac::kVlkZozralKozu;
+  }
+  if (!Niekde(FKapusta.get(), &TVKKBreh::DajKapustu)) {
+    return TVKKCasovac::kKozaZozralaKapustu;
+  }
+  return {};
 }

@@ -12,7 +12,7 @@
 #include "VKK.h"
 #include "VKKBreh.h"
 
-class TForm2 : public TForm {
+class TForm2 : public TForm, private TAccessibleDescription {
  public:
   // Raises EResNotFound when the description or a picture is missing.
   explicit TForm2(TComponent* Owner);
@@ -64,6 +64,15 @@ class TForm2 : public TForm {
   // Shows each bank's cargo hotspots exactly while their pieces stand there, and the hotspot
   // over the boat's cargo while the boat is moored at that bank and loaded.
   void AktualizujViditelnost();
+
+  // The board in words: where the pieces and the ferryman's boat are, what each click does,
+  // what got eaten or that all got across.
+  std::string BoardName() const override;
+  std::string ControlName(const TControl& Control) const override;
+  std::string StateText() const override;
+  std::string MessageText() const override;
+  // The piece's name in the accusative ("kozu"), or in the nominative ("koza").
+  static const char* Meno(std::size_t Druh, bool Akuzativ);
 
   // The pieces belong to the window for its whole life; each game's banks and boat refer to
   // them. The game is declared after them, so that it goes first.

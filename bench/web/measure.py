@@ -43,15 +43,16 @@ PROBE = """
       return Result;
     };
   }
-  addEventListener('mousedown', e => { Probe.press = performance.now(); Probe.drawn = null; },
+  addEventListener('pointerdown', e => { Probe.press = performance.now(); Probe.drawn = null; },
                    true);
 })();
 """
 
 # What changes the board at each click: a cannibal boards, "Znovu" starts again; the goat
-# boards, "Znovu" starts again. The floor repaints wherever it is clicked.
-CLICKS = {"floor": [(100, 100)], "misionari": [(114, 322), (590, 424)],
-          "vlk-koza-kapusta": [(535, 110), (590, 448)]}
+# boards, "Znovu" starts again. The floor repaints wherever it is clicked. Each with the client
+# pixels its canvas shows across, however large the page draws it.
+CLICKS = {"floor": ([(100, 100)], 634), "misionari": ([(114, 322), (590, 424)], 634),
+          "vlk-koza-kapusta": ([(535, 110), (590, 448)], 639)}
 CLICKS_PER_ROUND = 4
 
 
@@ -68,14 +69,16 @@ def open_page(browser, url):
     return page, page.wait_for("window.Probe && Probe.first")
 
 
-def clicks(page, points, count):
+def clicks(page, points, count, client_width):
+    """Clicks at client points of a canvas that shows client_width pixels across."""
     time.sleep(0.3)  # what the page does after its first frame is over
     box = page.evaluate("(() => { const r = document.querySelector('canvas')"
-                        ".getBoundingClientRect(); return [r.left, r.top]; })()")
+                        ".getBoundingClientRect(); return [r.left, r.top, r.width]; })()")
+    per_pixel = box[2] / client_width
     times = []
     for i in range(count):
         x, y = points[i % len(points)]
-        page.click(box[0] + x + 0.5, box[1] + y + 0.5)
+        page.click(box[0] + (x + 0.5) * per_pixel, box[1] + (y + 0.5) * per_pixel)
         times.append(page.wait_for("Probe.drawn !== null && Probe.drawn - Probe.press"))
     return times
 
@@ -98,7 +101,7 @@ def measure(build, rounds, with_idle):
     for name in ("floor.js", "floor.wasm"):
         shutil.copy(os.path.join(build, "bench", "web", name), served)
     site = Site(served)
-    pages = {}  # name: (address, files, clicked points or None)
+    pages = {}  # name: (address, files, (clicked points, client width) or None)
     for name in CLICKS:
         # What the browser fetches: the games' modules gzipped, the floor's as it is.
         module = name + (".wasm" if name == "floor" else ".wasm-gzip")
@@ -117,7 +120,8 @@ def measure(build, rounds, with_idle):
                     page, frame = open_page(browser, url)
                     figures[name]["frames"].append(frame)
                     if points:
-                        figures[name]["clicks"] += clicks(page, points, CLICKS_PER_ROUND)
+                        figures[name]["clicks"] += clicks(page, points[0], CLICKS_PER_ROUND,
+                                                          points[1])
                     page.send("Page.close")
             if with_idle:
                 for name, (url, _, points) in pages.items():

@@ -1,37 +1,103 @@
-// The browser backend's decisions that need no page: the canvas's layout and the keys.
+// The browser backend's decisions that need no page: the canvas's layout, which client pixel
+// each canvas pixel shows, and the keys.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "WebKeys.h"
 #include "WebLayout.h"
 
 namespace {
 
-TEST(WebLayout, WholeScreenPixelsPerClientPixelWhereTheyFitElseShrunkSmoothly) {
+TEST(WebLayout, AsLargeAsTheAreaAllowsInWholeScreenPixelsWhereThatLosesLittle) {
   struct TCase {
     double Ratio, AreaWidth, AreaHeight;
-    int Scale;
+    int PixelsWide, PixelsHigh;
     double CssWidth;
     bool Smooth;
   };
   const TCase Cases[] = {
-      {1, 1280, 994, 1, 634, false},                  // the desktop's size
-      {2, 1280, 994, 2, 634, false},                  // the same size in the page, twice the pixels
-      {1.5, 1280, 994, 1, 634 / 1.5, false},          // a ratio's whole part: still one per pixel
-      {1.999, 1280, 994, 2, 634 * 2 / 1.999, false},  // zoom levels are not exact
-      {3, 1280, 994, 3, 634, false},
-      {3, 500, 400, 2, 634 * 2 / 3.0, false},  // the largest whole factor that fits
-      {2, 420, 640, 1, 317, false},
-      {1, 400, 300, 1, 400, true},  // not even one pixel per pixel: shrunk to the width
-      {2, 300, 100, 2, 100 * 634 / 448.0, true},  // ... or to the height
+      {1, 634, 448, 634, 448, 634, false},                  // exactly the board
+      {1, 1280, 918, 1268, 896, 1268, false},               // a laptop: twice, whole
+      {3, 1280, 994, 3804, 2688, 1268, false},              // six screen pixels per board pixel
+      {1.999, 1280, 994, 2536, 1792, 2536 / 1.999, false},  // zoom levels are not exact
+      {3, 390, 700, 1170, 825, 390, false},                 // a phone: the width, in 1.85 pixels
+      {2, 1024, 658, 1862, 1316, 931, false},            // a tablet: 2 would leave a third unused
+      {1.5, 853, 500, 1059, 750, 706, false},            // zoomed to 150 %
+      {1, 400, 300, 634, 448, 400, true},                // not even one pixel per pixel: shrunk
+      {2, 300, 100, 634, 448, 100 * 634 / 448.0, true},  // ... to the width or the height
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(testing::Message()
                  << "ratio " << Case.Ratio << " in " << Case.AreaWidth << " x " << Case.AreaHeight);
     const TWebLayout Layout = ChooseLayout(634, 448, Case.Ratio, Case.AreaWidth, Case.AreaHeight);
-    EXPECT_EQ(Layout.Scale, Case.Scale);
+    EXPECT_EQ(Layout.PixelsWide, Case.PixelsWide);
+    EXPECT_EQ(Layout.PixelsHigh, Case.PixelsHigh);
     EXPECT_NEAR(Layout.CssWidth, Case.CssWidth, 1e-9);
-    EXPECT_NEAR(Layout.CssHeight * 634, Layout.CssWidth * 448, 1e-6);  // proportions kept
+    EXPECT_LE(Layout.CssWidth, Case.AreaWidth + 1e-9);
+    EXPECT_LE(Layout.CssHeight, Case.AreaHeight + 1e-9);
+    EXPECT_NEAR(Layout.CssHeight * 634 / 448, Layout.CssWidth, 2);  // proportions kept
+    // The page draws a canvas unresampled only at a whole size in CSS pixels.
+    if (!Case.Smooth && (Case.Ratio == 3 || Case.Ratio == 2 || Case.Ratio == 1.5)) {
+      EXPECT_DOUBLE_EQ(Layout.CssWidth, std::round(Layout.CssWidth));
+      EXPECT_DOUBLE_EQ(Layout.CssHeight, std::round(Layout.CssHeight));
+    }
     EXPECT_EQ(Layout.Smooth, Case.Smooth);
+  }
+}
+
+TEST(WebLayout, EachCanvasPixelShowsTheClientPixelUnderItsMiddle) {
+  struct TCase {
+    int Count, Client;
+  };
+  for (const TCase& Case : {TCase{12, 4}, TCase{13, 5}, TCase{1170, 634}, TCase{5, 5}}) {
+    SCOPED_TRACE(testing::Message() << Case.Count << " canvas pixels for " << Case.Client);
+    for (int I = 0; I < Case.Count; ++I) {
+      const double Middle = (I + 0.5) * Case.Client / Case.Count;
+      ASSERT_EQ(ClientAt(I, Case.Count, Case.Client), static_cast<int>(Middle)) << I;
+    }
+    EXPECT_EQ(ClientAt(-1, Case.Count, Case.Client), -1);
+    EXPECT_EQ(ClientAt(Case.Count, Case.Count, Case.Client), Case.Client);
+    for (int X = 0; X <= Case.Client; ++X) {
+      int First = 0;
+      while (First < Case.Count && ClientAt(First, Case.Count, Case.Client) < X) {
+        ++First;
+      }
+      ASSERT_EQ(FirstShowing(X, Case.Count, Case.Client), First) << X;
+    }
+  }
+  // At a whole scale every client pixel is a square of that many canvas pixels.
+  for (int I = 0; I < 12; ++I) {
+    EXPECT_EQ(ClientAt(I, 12, 4), I / 3);
+  }
+}
+
+TEST(WebLayout, APartGoesToTheCanvasPixelsThatShowItAndNoOthers) {
+  TPixels Frame(5, 3);
+  for (int Y = 0; Y < 3; ++Y) {
+    for (int X = 0; X < 5; ++X) {
+      Frame.Row(Y)[X] = static_cast<TPixel>(0x010203 * (Y * 5 + X + 1));
+    }
+  }
+  const TWebLayout Layout = ChooseLayout(5, 3, 1, 9.5, 100);  // 9 x 5: uneven columns and rows
+  ASSERT_EQ(Layout.PixelsWide, 9);
+  ASSERT_EQ(Layout.PixelsHigh, 5);
+  const TRect Part = CanvasPart(Layout, Frame, {1, 1, 3, 5});  // reaching out of the frame
+  std::vector<std::uint32_t> Rgba;
+  CanvasPixels(Layout, Frame, Part, Rgba);
+  for (int Y = 0; Y < Layout.PixelsHigh; ++Y) {
+    for (int X = 0; X < Layout.PixelsWide; ++X) {
+      const int Column = ClientAt(X, 9, 5), Row = ClientAt(Y, 5, 3);
+      const bool Shows = Column >= 1 && Column < 4 && Row >= 1;
+      const bool Inside =
+          X >= Part.X && X < Part.X + Part.Width && Y >= Part.Y && Y < Part.Y + Part.Height;
+      ASSERT_EQ(Inside, Shows) << X << ", " << Y;
+      if (Shows) {
+        const TPixel P = Frame.Row(Row)[Column];
+        const std::uint32_t Bytes = 0xFF000000u | (P & 0xFF) << 16 | (P & 0xFF00) | P >> 16;
+        EXPECT_EQ(Rgba[static_cast<std::size_t>((Y - Part.Y) * Part.Width + X - Part.X)], Bytes);
+      }
+    }
   }
 }
 

@@ -9,8 +9,10 @@ import functools
 import http.server
 import json
 import os
+import shutil
 import struct
 import sys
+import tempfile
 import threading
 import time
 
@@ -62,17 +64,21 @@ class Site:
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
     extensions_map = {".wasm": "application/wasm", ".js": "text/javascript",
-                      ".html": "text/html; charset=utf-8", "": "application/octet-stream"}
+                      ".html": "text/html; charset=utf-8", ".png": "image/png",
+                      ".webmanifest": "application/manifest+json",
+                      "": "application/octet-stream"}
 
     def log_message(self, *_):
         pass
 
 
 class Game:
-    """A game's page in a tab: its canvas, its title, clicks at client points."""
+    """A game's page in a tab: its canvas, its title and words, clicks and taps at client
+    points."""
 
-    def __init__(self, page, url):
+    def __init__(self, page, url, client):
         self.page = page
+        self.client = client  # the window's client size: the board's pixels
         page.navigate(url)
         page.wait_for("document.querySelector('.okno:not([hidden]) canvas') != null")
         self.canvas = "document.querySelector('.okno canvas')"
@@ -91,6 +97,17 @@ class Game:
             "s += String.fromCharCode.apply(null, d.subarray(i, i + 32768)); "
             "return [c.width, c.height, btoa(s)]; })()" % self.canvas)
         return encoded[0], encoded[1], base64.b64decode(encoded[2])
+
+    def client_pixels(self):
+        """What the canvas shows of each client pixel, as rows of (r, g, b)."""
+        wide, high, rgba = self.pixels()
+        width, height = self.client
+        columns = [first_showing(x, wide, width) for x in range(width)]
+        rows = []
+        for y in range(height):
+            start = first_showing(y, high, height) * wide * 4
+            rows.append([tuple(rgba[start + 4 * c:start + 4 * c + 3]) for c in columns])
+        return rows
 
     def settled(self):
         """Waits until the canvas shows the same pixels twice in a row, a fifth of a second
@@ -112,48 +129,142 @@ class Game:
         return self.page.evaluate(
             "[document.title, document.querySelector('.okno .titulok').textContent]")
 
-    def click(self, x, y, client_width):
-        """A click at client point (x, y): the middle of that client pixel on the page."""
-        box = self.box()
-        per_pixel = box["width"] / client_width
-        self.page.click(box["left"] + (x + 0.5) * per_pixel, box["top"] + (y + 0.5) * per_pixel)
+    def words(self):
+        """The board's state and its message, as the page gives them in text."""
+        return self.page.evaluate("[document.querySelector('.okno .stav').textContent, "
+                                  "document.querySelector('.okno .sprava').textContent]")
 
-    def red_pixels(self, scale=1):
+    def point(self, x, y):
+        """The page point in the middle of client pixel (x, y)."""
+        box = self.box()
+        return (box["left"] + (x + 0.5) * box["width"] / self.client[0],
+                box["top"] + (y + 0.5) * box["height"] / self.client[1])
+
+    def click(self, x, y):
+        self.page.click(*self.point(x, y))
+
+    def tap(self, x, y):
+        self.page.tap(*self.point(x, y))
+
+    def pen(self, x, y):
+        self.page.click(*self.point(x, y), pointer="pen")
+
+    def red_pixels(self):
         """How many pure red client pixels the canvas shows, and their bounding box."""
-        width, height, rgba = self.pixels()
         count, xs, ys = 0, [], []
-        for y in range(0, height, scale):
-            row = y * width * 4
-            for x in range(0, width, scale):
-                i = row + x * 4
-                if rgba[i] == 255 and rgba[i + 1] == 0 and rgba[i + 2] == 0:
+        for y, row in enumerate(self.client_pixels()):
+            for x, pixel in enumerate(row):
+                if pixel == RED:
                     count += 1
-                    xs.append(x // scale)
-                    ys.append(y // scale)
+                    xs.append(x)
+                    ys.append(y)
         return count, (min(xs), min(ys), max(xs), max(ys)) if xs else None
 
 
-def expect_board(game, bmp, scale=1):
-    """The canvas shows the desktop's headless picture exactly, each client pixel as a
-    scale x scale square."""
+def client_at(i, count, client):
+    """The client pixel that canvas pixel i of count shows: the one under its middle."""
+    return (2 * i + 1) * client // (2 * count)
+
+
+def first_showing(x, count, client):
+    """The first canvas pixel of count that shows client pixel x."""
+    return max(0, -(-(2 * x * count - client) // (2 * client)))
+
+
+def expect_board(game, bmp, whole=False):
+    """Each canvas pixel shows the client pixel of the desktop's headless picture under its
+    middle, exactly; with whole, each client pixel is a square of canvas pixels."""
     width, height, rows = read_bmp(bmp)
-    pixels_wide, pixels_high, rgba = game.pixels()
-    check((pixels_wide, pixels_high) == (width * scale, height * scale),
-          "the canvas has %dx%d pixels, not %dx%d" % (pixels_wide, pixels_high,
-                                                     width * scale, height * scale))
+    wide, high, rgba = game.pixels()
+    check(wide >= width and high >= height and abs(wide / width - high / height) < 0.01,
+          "the canvas has %dx%d pixels for a board of %dx%d" % (wide, high, width, height))
+    check(not whole or (wide % width == 0 and wide // width == high // height and
+                        high % height == 0),
+          "the canvas has %dx%d pixels, no whole multiple of %dx%d" % (wide, high, width,
+                                                                      height))
+    columns = [client_at(x, wide, width) for x in range(wide)]
     differing = 0
-    for y in range(pixels_high):
-        for x in range(pixels_wide):
-            i = (y * pixels_wide + x) * 4
-            if tuple(rgba[i:i + 3]) != rows[y // scale][x // scale] or rgba[i + 3] != 255:
-                differing += 1
+    for y in range(high):
+        row = rows[client_at(y, high, height)]
+        wanted = bytes(v for x in columns for v in row[x] + (255,))
+        got = rgba[y * wide * 4:(y + 1) * wide * 4]
+        if wanted != got:
+            differing += sum(1 for i in range(0, len(got), 4) if got[i:i + 4] != wanted[i:i + 4])
     check(differing == 0, "%d canvas pixels differ from the headless picture" % differing)
+
+
+def expect_on_screen(game):
+    """The screen shows the canvas pixel for pixel, on the screen pixels nearest to where the
+    page laid it out: nothing resampled it."""
+    shot = game.page.send("Page.captureScreenshot", {"format": "png"})["data"]
+    differing = game.page.evaluate("""(async () => {
+      const c = %s, r = c.getBoundingClientRect(), shot = new Image(), d = devicePixelRatio;
+      shot.src = 'data:image/png;base64,%s';
+      await shot.decode();
+      const s = document.createElement('canvas');
+      s.width = shot.naturalWidth; s.height = shot.naturalHeight;
+      const x = s.getContext('2d'); x.drawImage(shot, 0, 0);
+      const b = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let best = null;
+      for (const left of [Math.floor(r.left * d), Math.ceil(r.left * d)])
+        for (const top of [Math.floor(r.top * d), Math.ceil(r.top * d)]) {
+          const a = x.getImageData(left, top, c.width, c.height).data;
+          let n = 0;
+          for (let i = 0; i < a.length; i += 4)
+            if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++n;
+          best = best === null ? n : Math.min(best, n);
+        }
+      return best;
+    })()""" % (game.canvas, shot))
+    check(differing == 0, "the screen differs from the canvas in %s pixels" % differing)
 
 
 def expect_titles(game, wanted, when):
     document, bar = game.titles()
     check(document == wanted and bar == wanted,
           "%s: the title is '%s' and the bar says '%s', not '%s'" % (when, document, bar, wanted))
+
+
+def expect_step(game, step, when):
+    """The title and the board's words are what the headless game gives after the step."""
+    expect_titles(game, step["title"], when)
+    state, message = game.words()
+    check(state == step["state"], "%s: the state reads '%s', not '%s'" % (
+        when, state, step["state"]))
+    check(message == step["message"], "%s: the message reads '%s', not '%s'" % (
+        when, message, step["message"]))
+
+
+def expect_readable(game, when):
+    """The title bar, the message, the link and the board lie inside the window, none over
+    another, and each text is whole (not cut, not ellipsised) and at least 16 CSS pixels."""
+    laid = game.page.evaluate("""(() => {
+      const room = document.documentElement, out = [];
+      for (const e of document.querySelectorAll('.okno > nav, .titulok, .okno canvas, .sprava')) {
+        const r = e.getBoundingClientRect(), s = getComputedStyle(e);
+        out.push({name: e.className || e.tagName, left: r.left, top: r.top, right: r.right,
+                  bottom: r.bottom, cut: e.scrollWidth > e.clientWidth + 1 ||
+                  e.scrollHeight > e.clientHeight + 1, size: parseFloat(s.fontSize),
+                  text: e.tagName == 'CANVAS' ? '' : e.textContent,
+                  room: [room.clientWidth, room.clientHeight]});
+      }
+      return out;
+    })()""")
+    for item in laid:
+        width, height = item["room"]
+        check(item["left"] >= -0.01 and item["top"] >= -0.01 and
+              item["right"] <= width + 0.01 and item["bottom"] <= height + 0.01,
+              "%s: %s reaches out of the %dx%d window: %s" % (when, item["name"], width,
+                                                              height, item))
+        if item["name"] != "plocha":
+            check(not item["cut"] and item["size"] >= 16,
+                  "%s: %s is cut or small: %s" % (when, item["name"], item))
+    for i, one in enumerate(laid):
+        for other in laid[i + 1:]:
+            apart = (one["right"] <= other["left"] + 0.01 or other["right"] <= one["left"] + 0.01
+                     or one["bottom"] <= other["top"] + 0.01 or
+                     other["bottom"] <= one["top"] + 0.01)
+            check(apart, "%s: %s and %s overlap" % (when, one, other))
 
 
 def expect_clean(page, origin):
@@ -166,10 +277,12 @@ def expect_clean(page, origin):
     check(stored == ["", 0, 0], "the page stored %s" % stored)
 
 
-def play(game, steps, client_width, scale=1, on_step=None):
+def play(game, steps, by="click", check_steps=True):
+    """Plays the steps by mouse clicks (or taps), keys and waits, each followed by the title
+    and the words the headless game had after it."""
     for number, step in enumerate(steps, 1):
         if "click" in step:
-            game.click(*step["click"], client_width)
+            getattr(game, by)(*step["click"])
         elif "key" in step:
             key, code, shift = step["key"]
             game.page.key(key, code, modifiers=SHIFT if shift else 0)
@@ -177,14 +290,19 @@ def play(game, steps, client_width, scale=1, on_step=None):
             # The crossing runs on the page's own clock.
             time.sleep(step["wait"] / 1000)
             game.settled()
-        if on_step:
-            on_step(number, step)
+        if check_steps:
+            expect_step(game, step, "after step %d (%s)" % (number, step))
 
 
-def first_board(browser, site, plan, name, scale=None):
-    page = browser.new_page(scale)
-    game = Game(page, "%s/%s.html" % (site.origin, name))
-    expect_board(game, os.path.join(plan, name + ".bmp"), scale or 1)
+def open_game(browser, site, plan, name, scale=None, device=None):
+    page = browser.new_page(scale, device)
+    width, height, _ = read_bmp(os.path.join(plan, name + ".bmp"))
+    return page, Game(page, "%s/%s.html" % (site.origin, name), (width, height))
+
+
+def first_board(browser, site, plan, name, scale=None, device=None, whole=False):
+    page, game = open_game(browser, site, plan, name, scale, device)
+    expect_board(game, os.path.join(plan, name + ".bmp"), whole)
     expect_titles(game, GAMES[name], "on the first board")
     expect_clean(page, site.origin)
     return page, game
@@ -196,7 +314,10 @@ def fetched_modules(page, name):
 
 def test_first_boards(browser, site, plan, _):
     for name in GAMES:
-        page, game = first_board(browser, site, plan, name)
+        # A laptop's viewport of 1280 x 1024 at ratio 1: each board pixel of the missionaries
+        # 2 x 2 screen pixels; the other board, 31 pixels taller, takes 1.9.
+        page, game = first_board(browser, site, plan, name, scale=1, whole=name == "misionari")
+        expect_on_screen(game)
         modules = fetched_modules(page, name)
         check(modules == [name + ".wasm-gzip"], "the page fetched %s" % modules)
         if name == "vlk-koza-kapusta":
@@ -210,58 +331,72 @@ def test_first_boards(browser, site, plan, _):
         check(idle == 0, "%s ran script for %.1f ms while idle" % (name, idle * 1000))
 
 
+def test_without_scripts(browser, site, plan, _):
+    """Every page has its description; with scripts off a game's page says one thing: that
+    the game needs JavaScript."""
+    for page_name in ["index"] + list(GAMES):
+        page = browser.new_page()
+        page.send("Emulation.setScriptExecutionDisabled", {"value": True})
+        page.navigate("%s/%s.html" % (site.origin, page_name))
+        page.wait_for("document.readyState == 'complete'")
+        description = page.evaluate("document.querySelector('meta[name=description]').content")
+        check(len(description) > 50, "%s describes itself as '%s'" % (page_name, description))
+        if page_name in GAMES:
+            shown = page.evaluate("document.getElementById('hra').innerText.trim()")
+            check(shown == "Hra potrebuje JavaScript.",
+                  "%s without scripts shows '%s'" % (page_name, shown))
+
+
 def test_missionaries(browser, site, plan, steps):
     page, game = first_board(browser, site, plan, "misionari")
     lines = steps["misionari"]
-
-    def titled(number, step):
-        expect_titles(game, step["title"], "after click %d" % number)
-
-    play(game, lines["solution"]["steps"], 634, on_step=titled)
+    play(game, lines["solution"]["steps"])
     check(lines["solution"]["steps"][-1]["title"] == "!!! ÚSPEŠNÝ PREVOZ !!!",
           "the headless game did not end in success")
-    play(game, lines["outnumbered"]["steps"], 634, on_step=titled)
+    play(game, lines["outnumbered"]["steps"])
     expect_clean(page, site.origin)
+
+
+def expect_message(game, line_name, wanted):
+    """The wolf, goat and cabbage message on the board: its place and colour agree with the
+    desktop's, drawn by the browser's font in its own shape."""
+    red, box = game.red_pixels()
+    check(box is not None, "%s: no message on the board" % line_name)
+    left, top, right, bottom = box
+    w_left, w_top, w_right, w_bottom = wanted["box"]
+    check(abs(left - w_left) <= 4 and abs(top - w_top) <= 4 and abs(bottom - w_bottom) <= 4,
+          "%s: the message lies at %s, the desktop's at %s" % (line_name, box, wanted["box"]))
+    check(abs((right - left) - (w_right - w_left)) <= 0.15 * (w_right - w_left),
+          "%s: the message is %d pixels wide, the desktop's %d" % (
+              line_name, right - left, w_right - w_left))
+    check(0.5 * wanted["red"] <= red <= 1.5 * wanted["red"],
+          "%s: %d red pixels, the desktop shows %d" % (line_name, red, wanted["red"]))
+    print("%s: %d red pixels in %s (desktop %d in %s)" % (line_name, red, box,
+                                                          wanted["red"], wanted["box"]))
 
 
 def test_wolf_goat_cabbage(browser, site, plan, steps):
     page, game = first_board(browser, site, plan, "vlk-koza-kapusta")
     for line_name, line in steps["vlk-koza-kapusta"].items():
-        play(game, line["steps"], 639)
+        if line_name in ("words", "keys"):
+            continue
+        play(game, line["steps"])
         expect_titles(game, GAMES["vlk-koza-kapusta"], line_name)
-        red, box = game.red_pixels()
-        wanted = line["message"]
-        check(box is not None, "%s: no message on the board" % line_name)
-        # The browser's font draws the line in its own shape: its place and colour must agree.
-        left, top, right, bottom = box
-        w_left, w_top, w_right, w_bottom = wanted["box"]
-        check(abs(left - w_left) <= 4 and abs(top - w_top) <= 4 and abs(bottom - w_bottom) <= 4,
-              "%s: the message lies at %s, the desktop's at %s" % (line_name, box, wanted["box"]))
-        check(abs((right - left) - (w_right - w_left)) <= 0.15 * (w_right - w_left),
-              "%s: the message is %d pixels wide, the desktop's %d" % (
-                  line_name, right - left, w_right - w_left))
-        check(0.5 * wanted["red"] <= red <= 1.5 * wanted["red"],
-              "%s: %d red pixels, the desktop shows %d" % (line_name, red, wanted["red"]))
-        print("%s: %d red pixels in %s (desktop %d in %s)" % (line_name, red, box,
-                                                              wanted["red"], wanted["box"]))
+        expect_message(game, line_name, line["message"])
     expect_clean(page, site.origin)
 
 
 def test_keys(browser, site, plan, steps):
-    """Both games won from the keyboard alone: the missionaries by the number keys and Space,
-    the wolf, goat and cabbage by Tab and Enter."""
+    """Both games won from the keyboard alone once the board has the focus: the missionaries
+    by the number keys and Space, the wolf, goat and cabbage by the arrows and Enter."""
     page, game = first_board(browser, site, plan, "misionari")
-
-    def titled(number, step):
-        expect_titles(game, step["title"], "after key %d" % number)
-
-    play(game, steps["misionari"]["keys"]["steps"], 634, on_step=titled)
+    play(game, steps["misionari"]["keys"]["steps"])
     expect_titles(game, "!!! ÚSPEŠNÝ PREVOZ !!!", "after the solution by keys")
     expect_clean(page, site.origin)
 
     page, game = first_board(browser, site, plan, "vlk-koza-kapusta")
     line = steps["vlk-koza-kapusta"]["keys"]
-    play(game, line["steps"], 639)
+    play(game, line["steps"])
     red, box = game.red_pixels()
     check(box is not None and abs(box[1] - line["message"]["box"][1]) <= 4,
           "the success message is not on the board after the solution by keys: %s" % (box,))
@@ -272,7 +407,8 @@ def test_single_files(browser, site, plan, _):
     for name in GAMES:
         page = browser.new_page()
         url = "file://" + os.path.join(site.folder, name + "-jeden-subor.html")
-        game = Game(page, url)
+        width, height, _ = read_bmp(os.path.join(plan, name + ".bmp"))
+        game = Game(page, url, (width, height))
         expect_board(game, os.path.join(plan, name + ".bmp"))
         expect_titles(game, GAMES[name], "the single file's first board")
         errors = page.errors()
@@ -288,7 +424,8 @@ def test_without_decompression(browser, site, plan, _):
     for name in GAMES:
         page = browser.new_page()
         page.send("Page.addScriptToEvaluateOnNewDocument", {"source": hide})
-        game = Game(page, "%s/%s.html" % (site.origin, name))
+        width, height, _ = read_bmp(os.path.join(plan, name + ".bmp"))
+        game = Game(page, "%s/%s.html" % (site.origin, name), (width, height))
         expect_board(game, os.path.join(plan, name + ".bmp"))
         modules = fetched_modules(page, name)
         check(modules == [name + ".wasm"], "the page fetched %s" % modules)
@@ -301,19 +438,237 @@ def test_without_decompression(browser, site, plan, _):
 
 
 def test_scale_two(browser, site, plan, steps):
-    page, game = first_board(browser, site, plan, "misionari", scale=2)
+    """At a device ratio of 2 the board fills the 1280 x 1024 viewport with each board pixel a
+    square of 4 x 4 screen pixels, as crisp on the screen as in the canvas."""
+    page, game = first_board(browser, site, plan, "misionari", scale=2, whole=True)
+    expect_on_screen(game)
     box = game.box()
-    check((box["width"], box["height"]) == (634, 448),
-          "at scale 2 the canvas is %sx%s CSS pixels" % (box["width"], box["height"]))
-    play(game, steps["misionari"]["solution"]["steps"], 634)
+    check(box["pixelsWide"] == 2 * box["width"] and box["height"] >= 800,
+          "at scale 2 the canvas is %s" % box)
+    play(game, steps["misionari"]["solution"]["steps"])
     expect_titles(game, "!!! ÚSPEŠNÝ PREVOZ !!!", "after the solution at scale 2")
     expect_clean(page, site.origin)
+
+
+PHONE = (390, 844, 3, True)
+LANDSCAPE = (844, 390, 3, True)
+
+
+def test_phone(browser, site, plan, steps):
+    """Both games won and lost by touch alone on a phone: the board takes the width, each tap
+    is one action, and every verdict and outcome stands in full as text."""
+    for name in GAMES:
+        page, game = first_board(browser, site, plan, name, device=PHONE)
+        expect_on_screen(game)
+        box = game.box()
+        check(box["width"] >= 370, "on the phone the board is %s" % box)
+        for line_name, line in steps[name].items():
+            if line_name in ("words", "keys"):
+                continue
+            play(game, line["steps"], by="tap")
+            message = line["steps"][-1]["message"]
+            check(message != "", "%s ends with no message" % line_name)
+            expect_readable(game, "%s, %s" % (name, line_name))
+        page.screenshot(os.path.join(plan, name + "-phone.png"))
+        expect_clean(page, site.origin)
+
+
+def test_landscape(browser, site, plan, steps):
+    """A phone held sideways: the text goes beside the board, which takes the height; turned
+    mid-game, the board is laid out again and shows the same game."""
+    for name, line_name in (("misionari", "outnumbered"), ("vlk-koza-kapusta", "wolf-eats-goat")):
+        page, game = first_board(browser, site, plan, name, device=LANDSCAPE)
+        box = game.box()
+        check(box["height"] >= 370, "sideways the board is %s" % box)
+        expect_readable(game, name + " sideways")
+        play(game, steps[name][line_name]["steps"], by="tap")
+        expect_readable(game, name + " sideways, after " + line_name)
+        before = game.client_pixels()
+        page.emulate(*PHONE)
+        page.wait_for("%s.getBoundingClientRect().width > 380" % game.canvas)
+        check(game.client_pixels() == before, "turned upright, the board shows another game")
+        expect_readable(game, name + " turned upright")
+        page.screenshot(os.path.join(plan, name + "-landscape.png"))
+        expect_clean(page, site.origin)
+
+
+def test_tablet_and_zoom(browser, site, plan, steps):
+    """A tablet (1024 x 768 at ratio 2) played by touch, and a laptop's 1280 x 1024 window
+    zoomed to 150 % played by pen: the board fills what the text leaves, its canvas one pixel
+    per screen pixel, showing the headless picture exactly."""
+    for device in ((1024, 768, 2, True), (853, 683, 1.5, False)):
+        page, game = first_board(browser, site, plan, "misionari", device=device)
+        expect_on_screen(game)
+        box = game.box()
+        check(abs(box["pixelsWide"] - box["width"] * device[2]) < 0.5,
+              "%s: the canvas is %s" % (device, box))
+        check(box["width"] >= 0.9 * device[0] or box["height"] >= 0.75 * device[1],
+              "%s: the board leaves the page empty: %s" % (device, box))
+        expect_readable(game, "%s" % (device,))
+        play(game, steps["misionari"]["outnumbered"]["steps"], by="tap" if device[3] else "pen")
+        expect_readable(game, "%s, outnumbered" % (device,))
+        expect_clean(page, site.origin)
+
+
+def test_small_windows(browser, site, plan, steps):
+    """From 320 x 320 up nothing overlaps, nothing is cut, the verdict included."""
+    for width, height in ((320, 320), (500, 400), (360, 740), (1280, 600)):
+        page, game = open_game(browser, site, plan, "misionari", device=(width, height, 1, False))
+        play(game, steps["misionari"]["outnumbered"]["steps"])
+        expect_readable(game, "%dx%d" % (width, height))
+        if (width, height) == (500, 400):
+            page.screenshot(os.path.join(plan, "misionari-500x400.png"))
+        expect_clean(page, site.origin)
+
+
+def focused(page):
+    return page.evaluate("(() => { const e = document.activeElement; "
+                         "return e ? e.tagName + (e.id ? '#' + e.id : '') : ''; })()")
+
+
+def test_focus(browser, site, plan, steps):
+    """The page's keyboard: the board takes keys only while it has the focus; Tab enters and
+    leaves it, the first control then the focused one; Escape and Ctrl+Q end nothing; Enter
+    on the link follows it."""
+    page, game = open_game(browser, site, plan, "misionari")
+    tab = ("Tab", "Tab")
+    page.key(*tab)
+    check(focused(page) == "A", "the first Tab reaches %s, not the link" % focused(page))
+    page.key(*tab)
+    check(focused(page).startswith("CANVAS"), "the second Tab reaches %s" % focused(page))
+    outline = "getComputedStyle(%s).outlineStyle" % game.canvas
+    check(page.evaluate(outline) == "solid", "the focused board shows no outline")
+    active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
+    chosen = page.evaluate("document.getElementById('%s').textContent" % active)
+    check(chosen == steps["misionari"]["words"]["controls"][0],
+          "entering the board chose '%s'" % chosen)
+    for key, code, modifiers in (("Escape", "Escape", 0), ("q", "KeyQ", 2)):
+        page.key(key, code, modifiers=modifiers)
+    page.key("1", "Digit1")
+    state, _ = game.words()
+    check("v nej 1 misionár" in state and page.evaluate("document.querySelector('.okno "
+                                                        "canvas') != null"),
+          "after Escape and Ctrl+Q the game does not go on: %s" % state)
+    page.key(*tab)
+    check(not focused(page).startswith("CANVAS"), "Tab stays on the board")
+    page.key("2", "Digit2")
+    check(game.words()[0] == state, "the board took a key without the focus")
+    page.key(*tab, modifiers=SHIFT)
+    check(focused(page).startswith("CANVAS"), "Shift+Tab does not come back to the board")
+    check(page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas) == active,
+          "coming back, the board forgot its focused control")
+    page.key(*tab, modifiers=SHIFT)
+    check(focused(page) == "A", "Shift+Tab from the board reaches %s" % focused(page))
+    game.click(0, 0)
+    check(focused(page).startswith("CANVAS") and page.evaluate(outline) == "none",
+          "a click on the board leaves it without the focus or with the keyboard's outline")
+    page.key(*tab, modifiers=SHIFT)
+    page.key("Enter", "Enter", text="\r")
+    page.wait_for("location.pathname.endsWith('/index.html')")
+    expect_clean(page, site.origin)
+
+
+def ax_nodes(page):
+    return [n for n in page.send("Accessibility.getFullAXTree")["nodes"] if not n.get("ignored")]
+
+
+def ax_text(nodes, node):
+    """The text inside an accessibility node."""
+    by_id = {n["nodeId"]: n for n in nodes}
+    texts, todo = [], list(node.get("childIds", []))
+    while todo:
+        child = by_id.get(todo.pop(0))
+        if child is None:
+            continue
+        if child["role"]["value"] == "StaticText":
+            texts.append(child["name"]["value"])
+        else:
+            todo[:0] = child.get("childIds", [])
+    return "".join(texts)
+
+
+def test_accessibility(browser, site, plan, steps):
+    """What a screen reader is given: the board as one named application, its controls named
+    by what a click does in the order of the focus, the focused one as its active descendant,
+    its state as its description, and each verdict and outcome in a live status."""
+    for name, line_name in (("misionari", "outnumbered"), ("vlk-koza-kapusta", "goat-eats-cabbage"),
+                            ("vlk-koza-kapusta", "solution")):
+        page, game = open_game(browser, site, plan, name)
+        words = steps[name]["words"]
+        nodes = ax_nodes(page)
+        boards = [n for n in nodes if n["role"]["value"] == "application"]
+        check(len(boards) == 1 and boards[0]["name"]["value"] == words["name"],
+              "%s: the boards in the tree: %s" % (name, boards))
+        board = boards[0]
+        by_id = {n["nodeId"]: n for n in nodes}
+        controls = [by_id[c]["name"]["value"] for c in board.get("childIds", [])
+                    if c in by_id and by_id[c]["role"]["value"] == "button"]
+        check(controls == words["controls"], "%s: the board's controls are %s, not %s" % (
+            name, controls, words["controls"]))
+        description = board.get("description", {}).get("value", "")
+        check(description == steps[name][line_name]["steps"][0]["state"],
+              "%s: the board is described as '%s'" % (name, description))
+        page.key("Tab", "Tab")
+        page.key("Tab", "Tab")
+        page.key("ArrowDown", "ArrowDown")
+        nodes = ax_nodes(page)
+        board = [n for n in nodes if n["role"]["value"] == "application"][0]
+        related = [node.get("idref") for p in board.get("properties", [])
+                   if p["name"] == "activedescendant" for node in p["value"]["relatedNodes"]]
+        active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
+        check(active and related == [active],
+              "%s: the active descendant is %s in the tree, %s in the page" % (
+                  name, related, active))
+        play(game, steps[name][line_name]["steps"])
+        wanted = steps[name][line_name]["steps"][-1]["message"]
+        nodes = ax_nodes(page)
+        status = [n for n in nodes if n["role"]["value"] == "status"]
+        check(len(status) == 1 and ax_text(nodes, status[0]) == wanted and
+              any(p["name"] == "live" and p["value"]["value"] == "polite"
+                  for p in status[0].get("properties", [])),
+              "%s, %s: the live status says %s, not '%s'" % (
+                  name, line_name, [ax_text(nodes, s) for s in status], wanted))
+        expect_clean(page, site.origin)
+
+
+def test_offline(browser, site, plan, steps):
+    """After one visit the service worker keeps the site: with the server gone a reload still
+    plays. A new build's worker replaces the cache whole."""
+    served = tempfile.mkdtemp(prefix="offline-")
+    try:
+        for name in os.listdir(site.folder):
+            shutil.copy(os.path.join(site.folder, name), served)
+        own = Site(served)
+        page, game = open_game(browser, own, plan, "misionari")
+        page.wait_for("navigator.serviceWorker.controller !== null")
+        caches = page.wait_for("caches.keys().then(k => k.length == 1 && k)")
+        check(caches[0].startswith("prevozy-"), "the cache is %s" % caches)
+        # The next build: its worker names another cache and drops this one.
+        worker = os.path.join(served, "sw.js")
+        text = open(worker, encoding="utf-8").read().replace(caches[0], "prevozy-next")
+        open(worker, "w", encoding="utf-8").write(text)
+        page.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update())")
+        page.wait_for("caches.keys().then(k => k.length == 1 && k[0] == 'prevozy-next')")
+        own.close()
+        for name in GAMES:
+            width, height, _ = read_bmp(os.path.join(plan, name + ".bmp"))
+            game = Game(page, "%s/%s.html" % (own.origin, name), (width, height))
+            expect_board(game, os.path.join(plan, name + ".bmp"))
+            first = steps[name]["solution"]["steps"]
+            play(game, first[:2])
+        page.navigate(own.origin + "/index.html")
+        page.wait_for("document.querySelector('a.hrat') != null")
+    finally:
+        shutil.rmtree(served, ignore_errors=True)
 
 
 TESTS = {"first_boards": test_first_boards, "missionaries": test_missionaries,
          "wolf_goat_cabbage": test_wolf_goat_cabbage, "keys": test_keys,
          "single_files": test_single_files, "without_decompression": test_without_decompression,
-         "scale_two": test_scale_two}
+         "scale_two": test_scale_two, "phone": test_phone, "landscape": test_landscape,
+         "tablet_and_zoom": test_tablet_and_zoom, "small_windows": test_small_windows,
+         "focus": test_focus, "accessibility": test_accessibility, "offline": test_offline,
+         "without_scripts": test_without_scripts}
 
 
 def main():

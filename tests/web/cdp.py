@@ -67,25 +67,34 @@ class Browser:
             if "method" in reply:
                 self.events.append(reply)
 
-    def new_page(self, scale=None):
+    def new_page(self, scale=None, device=None):
+        """A tab of 1280 x 1024 CSS pixels at the screen's ratio scale, or of the device
+        (width, height, ratio, touch) with that screen and touch instead of a mouse."""
         target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.send("Target.attachToTarget",
                             {"targetId": target, "flatten": True})["sessionId"]
-        return Page(self, session, scale)
+        return Page(self, session, scale, device)
 
 
 class Page:
     """One tab: navigation, script, real input events, and what the page reported."""
 
-    def __init__(self, browser, session, scale):
+    def __init__(self, browser, session, scale, device):
         self.browser = browser
         self.session = session
         for domain in ("Page", "Runtime", "Log", "Network"):
             self.send(domain + ".enable")
-        if scale:
-            self.send("Emulation.setDeviceMetricsOverride",
-                      {"width": 1280, "height": 1024, "deviceScaleFactor": scale,
-                       "mobile": False})
+        if device:
+            self.emulate(*device)
+        elif scale:
+            self.emulate(1280, 1024, scale, False)
+
+    def emulate(self, width, height, ratio, touch):
+        """The screen of a device: its viewport in CSS pixels, its pixel ratio, and touch."""
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": ratio,
+                   "mobile": touch})
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
 
     def send(self, method, params=None):
         return self.browser.send(method, params, self.session)
@@ -129,11 +138,19 @@ class Page:
             time.sleep(0.02)
         raise RuntimeError("timed out waiting for " + expression)
 
-    def click(self, x, y):
-        """A left click by real mouse events at the page point (x, y), in CSS pixels."""
+    def click(self, x, y, pointer="mouse"):
+        """A left click by real mouse (or pen) events at the page point (x, y), in CSS
+        pixels."""
         for kind in ("mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
-                                                   "button": "left", "clickCount": 1})
+                                                   "button": "left", "clickCount": 1,
+                                                   "pointerType": pointer})
+
+    def tap(self, x, y):
+        """A tap of one finger at the page point (x, y), in CSS pixels."""
+        self.send("Input.dispatchTouchEvent", {"type": "touchStart",
+                                               "touchPoints": [{"x": x, "y": y}]})
+        self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def key(self, key, code, text="", modifiers=0):
         self.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": key, "code": code,

@@ -1,10 +1,11 @@
 // Plays both games in the headless mode and writes what the browser tests compare with and
 // replay, into the folder given (made when missing):
 //   misionari.bmp, vlk-koza-kapusta.bmp   each game's first board
-//   plan.json                             per game, lines of play: each step a click at a
-//                                         client point or a wait, and after it the title, and
-//                                         for the wolf, goat and cabbage the message's red
-//                                         pixels on the last board
+//   plan.json                             per game, the first board in words, and lines of
+//                                         play: each step a click at a client point, a key or
+//                                         a wait, and after it the title and the board's state
+//                                         and message in words, and for the wolf, goat and
+//                                         cabbage the message's red pixels on the last board
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,28 @@
 #include "Unit2.h"
 
 namespace {
+
+// Text as a JSON string.
+std::string Quoted(const std::string& Text) {
+  std::string Out = "\"";
+  for (char C : Text) {
+    if (C == '"' || C == '\\') {
+      Out += '\\';
+    }
+    Out += C;
+  }
+  return Out + "\"";
+}
+
+// The form's words as JSON: its name and its controls' names in focus order.
+std::string Words(TForm* Form) {
+  const TAccessibleView View = Form->AccessibleView();
+  std::string Controls;
+  for (const TAccessibleControl& Each : View.Controls) {
+    Controls += (Controls.empty() ? "" : ", ") + Quoted(Each.Name);
+  }
+  return "{\"name\": " + Quoted(View.Name) + ", \"controls\": [" + Controls + "]}";
+}
 
 // A line of play as JSON, written as it is played.
 class TLine {
@@ -41,10 +64,55 @@ class TLine {
     Step("\"key\": [\"" + Name + "\", \"" + Code + "\", " + (Stroke.Shift ? "true" : "false") +
          "]");
   }
-  // Tab until Control has the focus, then Enter.
+  // The arrow keys that bring the focus to Control by the shortest way, then Enter: in a page
+  // Tab leaves the board.
   void Choose(TControl* Control) {
-    for (int I = 0; I < 40 && FForm->Focused() != Control; ++I) {
-      Key("Tab", "Tab", {TKey::Tab});
+    TFocus::TTargets Targets;
+    for (const TAccessibleControl& Each : FForm->AccessibleView().Controls) {
+      TControl* Target = Named(Each.Id);
+      Targets.push_back({Target, FForm->ClickablePoint(Target).value()});
+    }
+    // Where the focus stands as the number of Tabs that bring it there from none, 0 for none.
+    auto Steps = [&](const TControl* At) {
+      for (std::size_t I = 0; I < Targets.size(); ++I) {
+        if (Targets[I].Control == At) {
+          return static_cast<int>(I) + 1;
+        }
+      }
+      return 0;
+    };
+    const std::pair<TKey, const char*> kArrows[] = {{TKey::Left, "ArrowLeft"},
+                                                    {TKey::Right, "ArrowRight"},
+                                                    {TKey::Up, "ArrowUp"},
+                                                    {TKey::Down, "ArrowDown"}};
+    std::vector<int> From(Targets.size() + 1, -1), By(Targets.size() + 1, -1);
+    std::vector<int> Queue = {Steps(FForm->Focused())};
+    From[static_cast<std::size_t>(Queue[0])] = Queue[0];
+    for (std::size_t Next = 0; Next < Queue.size(); ++Next) {
+      for (int Arrow = 0; Arrow < 4; ++Arrow) {
+        TFocus Focus;
+        for (int I = 0; I < Queue[Next]; ++I) {
+          Focus.Step(Targets, true);
+        }
+        Focus.Move(Targets, kArrows[Arrow].first);
+        const auto To = static_cast<std::size_t>(Steps(Focus.Current(Targets)));
+        if (From[To] < 0) {
+          From[To] = Queue[Next];
+          By[To] = Arrow;
+          Queue.push_back(static_cast<int>(To));
+        }
+      }
+    }
+    const int Goal = Steps(Control);
+    if (Goal == 0 || From[static_cast<std::size_t>(Goal)] < 0) {
+      throw std::runtime_error(Control->Name() + " is out of the arrows' reach");
+    }
+    std::vector<int> Way;
+    for (int At = Goal; At != Queue[0]; At = From[static_cast<std::size_t>(At)]) {
+      Way.insert(Way.begin(), By[static_cast<std::size_t>(At)]);
+    }
+    for (int Arrow : Way) {
+      Key(kArrows[Arrow].second, kArrows[Arrow].second, {kArrows[Arrow].first});
     }
     if (FForm->Focused() != Control) {
       throw std::runtime_error(Control->Name() + " never takes the focus");
@@ -77,9 +145,20 @@ class TLine {
   std::string Json() const { return "{\"steps\": [" + FSteps + "]" + FExtra + "}"; }
 
  private:
+  TControl* Named(const std::string& Name) const {
+    for (int I = 0; I < FForm->ComponentCount(); ++I) {
+      if (FForm->Components(I)->Name() == Name) {
+        return dynamic_cast<TControl*>(FForm->Components(I));
+      }
+    }
+    throw std::runtime_error("no control " + Name);
+  }
+
   void Step(const std::string& What) {
-    FSteps += (FSteps.empty() ? "\n    {" : ",\n    {") + What + ", \"title\": \"" +
-              FForm->Caption() + "\"}";
+    const TAccessibleView View = FForm->AccessibleView();
+    FSteps += (FSteps.empty() ? "\n    {" : ",\n    {") + What +
+              ", \"title\": " + Quoted(FForm->Caption()) + ", \"state\": " + Quoted(View.State) +
+              ", \"message\": " + Quoted(View.Message) + "}";
   }
 
   TForm* FForm;
@@ -92,6 +171,7 @@ std::string Missionaries(const std::string& Folder) {
   Application.CreateForm(Form1);
   Application.Activate(Form1);
   Form1->ClientImage()->SaveToFile(Folder + "/misionari.bmp");
+  const std::string First = Words(Form1);
   TLine Solution(Form1);
   auto Crossings = ShortestCrossings(
       [](const TPuzzleState& S) { return S.MissionariesLeft == 0 && S.CannibalsLeft == 0; });
@@ -121,8 +201,8 @@ std::string Missionaries(const std::string& Folder) {
   Losing.Click(Form1->M1L);
   Losing.Click(Form1->M2L);
   Losing.Click(Form1->KotvaL);
-  return "{\"solution\": " + Solution.Json() + ",\n  \"keys\": " + Keys.Json() +
-         ",\n  \"outnumbered\": " + Losing.Json() + "}";
+  return "{\"words\": " + First + ",\n  \"solution\": " + Solution.Json() +
+         ",\n  \"keys\": " + Keys.Json() + ",\n  \"outnumbered\": " + Losing.Json() + "}";
 }
 
 std::string WolfGoatCabbage(const std::string& Folder) {
@@ -130,6 +210,7 @@ std::string WolfGoatCabbage(const std::string& Folder) {
   Application.CreateForm(Form2);
   Application.Activate(Form2);
   Form2->ClientImage()->SaveToFile(Folder + "/vlk-koza-kapusta.bmp");
+  const std::string First = Words(Form2);
   using F = TForm2;
   auto Play = [](std::span<const TSolutionStep> Kroky) {
     TLine Line(Form2);
@@ -144,7 +225,7 @@ std::string WolfGoatCabbage(const std::string& Folder) {
     Line.Message();
     return Line.Json();
   };
-  // The solution by Tab and Enter alone.
+  // The solution by the arrow keys and Enter alone.
   TLine Keys(Form2);
   Keys.Click(Form2->ZnovuImage);
   for (const TSolutionStep& Krok : kShortestSolution) {
@@ -157,8 +238,8 @@ std::string WolfGoatCabbage(const std::string& Folder) {
   Keys.Message();
   const TSolutionStep GoatEatsCabbage[] = {{&F::VlkR, &F::LodkaR}};
   const TSolutionStep WolfEatsGoat[] = {{&F::KapustaR, &F::LodkaR}};
-  return "{\"solution\": " + Play(kShortestSolution) + ",\n  \"keys\": " + Keys.Json() +
-         ",\n  \"goat-eats-cabbage\": " + Play(GoatEatsCabbage) +
+  return "{\"words\": " + First + ",\n  \"solution\": " + Play(kShortestSolution) +
+         ",\n  \"keys\": " + Keys.Json() + ",\n  \"goat-eats-cabbage\": " + Play(GoatEatsCabbage) +
          ",\n  \"wolf-eats-goat\": " + Play(WolfEatsGoat) + "}";
 }
 

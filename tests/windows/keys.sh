@@ -16,7 +16,8 @@ python3 - "$WORK/plan/plan.json" "$NAME" "$WORK" <<'PYTHON' || fail "unreadable 
 import json, sys
 line = json.load(open(sys.argv[1]))[sys.argv[2]]["keys"]
 work = sys.argv[3]
-names = {"Tab": "Tab", "Enter": "Return", "Space": "space"}
+names = {"Tab": "Tab", "Enter": "Return", "Space": "space", "ArrowLeft": "Left",
+         "ArrowRight": "Right", "ArrowUp": "Up", "ArrowDown": "Down"}
 with open(work + "/steps", "w") as steps:
     for step in line["steps"]:
         if "click" in step:

@@ -1,7 +1,8 @@
 // Writes every picture of the game as a 24-bit BMP into the directory given on the command line,
 // the window icon also as a PNG, and the programs' desktop icons at every size of the icon theme
 // as PNGs in its icons/ subdirectory (NAME-SIZE.png), and at the sizes Windows shows as each
-// program's icon file there (NAME.ico).
+// program's icon file there (NAME.ico). With --web, only the web app's icons of both programs,
+// into the directory given after it.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -98,11 +99,53 @@ std::string CheckFrame(const Image& img, Box want) {
   return buf;
 }
 
+// The icons a web app manifest names: NAME-192.png and NAME-512.png with a clear surround, and
+// NAME-maskable-512.png, opaque, whose picture keeps to the middle fifth-less-a-bit that a
+// platform's mask (a circle of 80 % of the size) always leaves.
+int WriteWebIcons(const std::string& dir) {
+  const struct {
+    const char* program;
+    Image (*paint)(int size);
+  } icons[] = {{"misionari", picgen::MissionariesIcon}, {"vlk-koza-kapusta", picgen::GoatIcon}};
+  constexpr int kMaskable = 512, kInside = 288;
+  for (const auto& icon : icons) {
+    const std::string base = dir + "/" + icon.program;
+    for (int size : {192, 512}) {
+      const Image img = icon.paint(size);
+      const std::string problem = CheckSurround(img);
+      const std::string path = base + "-" + std::to_string(size) + ".png";
+      if (!problem.empty() || !picgen::WritePng(img, kWhite, path)) {
+        std::fprintf(stderr, "picgen: %s: %s\n", path.c_str(),
+                     problem.empty() ? "cannot write" : problem.c_str());
+        return 1;
+      }
+    }
+    // The surround is the only white, so that nothing of the maskable icon is clear.
+    const Image inner = icon.paint(kInside);
+    Image img(kMaskable, kMaskable, picgen::Hex(0x24323d));
+    const int at = (kMaskable - kInside) / 2;
+    for (int y = 0; y < kInside; ++y) {
+      for (int x = 0; x < kInside; ++x) {
+        if (!(inner.Get(x, y) == kWhite))
+          img.Set(at + x, at + y, inner.Get(x, y));
+      }
+    }
+    const std::string path = base + "-maskable-512.png";
+    if (!picgen::WritePng(img, kWhite, path)) {
+      std::fprintf(stderr, "picgen: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--web")
+    return WriteWebIcons(argv[2]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR | --web OUTDIR\n", argv[0]);
     return 2;
   }
   const std::vector<std::string> layout = picgen::CheckLayout();

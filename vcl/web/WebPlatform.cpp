@@ -13,27 +13,83 @@
 #include "WebLayout.h"
 
 // The page's side. A window is a frame in the page's element "hra" (the body when there is
-// none): a title bar above a canvas, each found by its window's number.
+// none): a title bar, the canvas, the line of the game's message and its state in words for
+// assistive technology, each found by its window's number. The page's navigation joins the
+// frame, so that the frame can lay out the text beside the board or above and below it.
 namespace {
 
 // clang-format off
-EM_JS(void, WebOpenFrame, (int Id, int Width, int Height), {
+EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
   var Host = document.getElementById('hra') || document.body;
-  var Frame = document.createElement('div');
-  Frame.className = 'okno';
-  Frame.id = 'okno-' + Id;
+  var Make = function(Tag, Class, Name) {
+    var Element = document.createElement(Tag);
+    Element.className = Class;
+    Element.id = Name + '-' + Id;
+    return Element;
+  };
+  var Frame = Make('div', 'okno', 'okno');
   Frame.hidden = true;
-  var Bar = document.createElement('div');
-  Bar.className = 'titulok';
-  Bar.id = 'titulok-' + Id;
-  var Canvas = document.createElement('canvas');
-  Canvas.id = 'plocha-' + Id;
+  var Bar = Make('div', 'titulok', 'titulok');
+  var Room = Make('div', 'plocha', 'miesto');
+  var Canvas = Make('canvas', 'plocha', 'plocha');
   Canvas.width = Width;
   Canvas.height = Height;
+  Canvas.tabIndex = 0;
+  Canvas.setAttribute('role', 'application');
+  Canvas.setAttribute('aria-describedby', 'stav-' + Id);
   Canvas.getContext('2d', {alpha: false});
-  Frame.appendChild(Bar);
-  Frame.appendChild(Canvas);
+  Room.appendChild(Canvas);
+  var Message = Make('p', 'sprava', 'sprava');
+  Message.setAttribute('role', 'status');
+  var State = Make('p', 'stav', 'stav');
+  State.setAttribute('aria-live', 'polite');
+  var Navigation = document.querySelector('body > nav');
+  if (Navigation) {
+    Frame.appendChild(Navigation);
+  }
+  Frame.append(Bar, Room, Message, State);
   Host.appendChild(Frame);
+
+  // Pointers of every kind: a press and its release, where they happen on the canvas, as a
+  // share of its width and height, so that no rounding to CSS pixels moves them. Keys count
+  // only while the canvas has the focus; a press gives it the focus, with no control chosen.
+  var Pressed = null;
+  var Share = function(Event) {
+    var Box = Canvas.getBoundingClientRect();
+    return [(Event.clientX - Box.left) / Box.width, (Event.clientY - Box.top) / Box.height];
+  };
+  Canvas.addEventListener('pointerdown', function(Event) {
+    if (!Event.isPrimary || Event.button != 0 || Pressed !== null) {
+      return;
+    }
+    Event.preventDefault();
+    Pressed = Event.pointerId;
+    Canvas.setPointerCapture(Event.pointerId);
+    Canvas.classList.remove('klavesnica');
+    Canvas.focus({preventScroll: true});
+    var At = Share(Event);
+    _WebPointerEvent(Self, 0, At[0], At[1]);
+  });
+  var Release = function(Event) {
+    if (Event.pointerId !== Pressed) {
+      return;
+    }
+    Pressed = null;
+    var At = Event.type == 'pointerup' ? Share(Event) : [-1, -1];
+    _WebPointerEvent(Self, 1, At[0], At[1]);
+  };
+  Canvas.addEventListener('pointerup', Release);
+  Canvas.addEventListener('pointercancel', Release);
+  Canvas.addEventListener('focus', function(Event) {
+    if (Pressed !== null) {
+      return;
+    }
+    // Come by the keyboard, the board shows that it has the focus.
+    Canvas.classList.add('klavesnica');
+    var From = Event.relatedTarget;
+    var Backward = From && (Canvas.compareDocumentPosition(From) & Node.DOCUMENT_POSITION_FOLLOWING);
+    _WebFocusIn(Self, Backward ? 1 : 0);
+  });
 });
 
 EM_JS(void, WebCloseFrame, (int Id), {
@@ -57,14 +113,72 @@ EM_JS(void, WebSetTitle, (int Id, const char* Title), {
   document.title = Text;
 });
 
-// The room the page gives a window's canvas, in CSS pixels: the viewport less the title bar.
-EM_JS(void, WebFrameArea, (int Id, double* Area), {
-  var Bar = document.getElementById('titulok-' + Id);
-  var Room = document.documentElement;
-  HEAPF64[Area >> 3] = Room.clientWidth;
-  HEAPF64[(Area >> 3) + 1] = Math.max(0, Room.clientHeight - Bar.offsetHeight);
+// The window in words: the canvas's name, its controls as its own content, the focused one as
+// its active descendant, the message and the state, each touched only when it changed, so that
+// what is read out is what changed.
+EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const char* Message,
+                          const char* Ids, const char* Names, int Focused), {
+  var Canvas = document.getElementById('plocha-' + Id);
+  var Set = function(Element, Text) {
+    if (Element.textContent !== Text) {
+      Element.textContent = Text;
+    }
+  };
+  Canvas.setAttribute('aria-label', UTF8ToString(Name));
+  var Keys = UTF8ToString(Ids).split('\n'), Words = UTF8ToString(Names).split('\n');
+  var Items = [];
+  if (Keys[0] !== "") {
+    Keys.forEach(function(Key, I) {
+      var Item = document.getElementById('ovladac-' + Id + '-' + Key) || document.createElement('div');
+      Item.id = 'ovladac-' + Id + '-' + Key;
+      Item.setAttribute('role', 'button');
+      Set(Item, Words[I]);
+      Items.push(Item);
+    });
+  }
+  var Same = Items.length == Canvas.children.length &&
+             Items.every(function(Item, I) { return Canvas.children[I] === Item; });
+  if (!Same) {
+    Canvas.replaceChildren.apply(Canvas, Items);
+  }
+  if (Focused >= 0) {
+    Canvas.setAttribute('aria-activedescendant', Items[Focused].id);
+  } else {
+    Canvas.removeAttribute('aria-activedescendant');
+  }
+  Set(document.getElementById('sprava-' + Id), UTF8ToString(Message));
+  Set(document.getElementById('stav-' + Id), UTF8ToString(State));
 });
 
+// The room the page gives a window's canvas, in CSS pixels, with the text beside the board or
+// above and below it, whichever leaves the board more: Area is width, height. The canvas's
+// own box keeps three CSS pixels right and below for moving it onto whole pixels.
+EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
+  var Frame = document.getElementById('okno-' + Id);
+  var Room = document.documentElement;
+  var Measure = function(Beside) {
+    Frame.classList.toggle('vedla', Beside);
+    var Taken = 0;
+    for (var I = 0; I < Frame.children.length; ++I) {
+      var Child = Frame.children[I];
+      if (!Child.classList.contains('plocha') && !Child.classList.contains('stav')) {
+        Taken += Beside ? 0 : Child.getBoundingClientRect().height;
+      }
+    }
+    var Column = Beside ? document.getElementById('titulok-' + Id).getBoundingClientRect().width : 0;
+    return [Math.max(0, Room.clientWidth - Column - 3), Math.max(0, Room.clientHeight - Taken - 3)];
+  };
+  var Above = Measure(false), Beside = Measure(true);
+  var Fit = function(Box) { return Math.min(Box[0] / Width, Box[1] / Height); };
+  var Best = Fit(Beside) > Fit(Above) ? Beside : Above;
+  Frame.classList.toggle('vedla', Best === Beside);
+  HEAPF64[Area >> 3] = Best[0];
+  HEAPF64[(Area >> 3) + 1] = Best[1];
+});
+
+// Sizes the canvas and moves it by a little, down and right in the room its frame leaves for
+// that, so that its corner lies on a whole CSS pixel that is a whole screen pixel too: at a
+// whole CSS size as well, the page then draws each canvas pixel on one screen pixel.
 EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, double CssHeight,
                              int Smooth), {
   var Canvas = document.getElementById('plocha-' + Id);
@@ -75,16 +189,19 @@ EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, dou
   Canvas.style.width = CssWidth + 'px';
   Canvas.style.height = CssHeight + 'px';
   Canvas.style.imageRendering = Smooth ? 'auto' : 'pixelated';
-  document.getElementById('titulok-' + Id).style.width = CssWidth + 'px';
-});
-
-// The canvas's place in the viewport and its size, in CSS pixels.
-EM_JS(void, WebCanvasBox, (int Id, double* Box), {
-  var Rect = document.getElementById('plocha-' + Id).getBoundingClientRect();
-  HEAPF64[Box >> 3] = Rect.left;
-  HEAPF64[(Box >> 3) + 1] = Rect.top;
-  HEAPF64[(Box >> 3) + 2] = Rect.width;
-  HEAPF64[(Box >> 3) + 3] = Rect.height;
+  Canvas.style.left = '0px';
+  Canvas.style.top = '0px';
+  var Box = Canvas.getBoundingClientRect(), Ratio = devicePixelRatio;
+  var Snap = function(At) {
+    for (var Whole = Math.ceil(At - 1e-6); Whole < At + 3; ++Whole) {
+      if (Math.abs(Whole * Ratio - Math.round(Whole * Ratio)) < 1e-6) {
+        return Whole - At;
+      }
+    }
+    return Math.ceil(At - 1e-6) - At;
+  };
+  Canvas.style.left = Snap(Box.left) + 'px';
+  Canvas.style.top = Snap(Box.top) + 'px';
 });
 
 // Width x Height pixels, bytes R, G, B, A, into the canvas at (X, Y).
@@ -117,14 +234,6 @@ EM_JS(void, WebWatchRatio, (), {
     }, {once: true});
   };
   Watch();
-});
-
-EM_JS(void, WebSayEnded, (), {
-  var Host = document.getElementById('hra') || document.body;
-  var Note = document.createElement('p');
-  Note.className = 'koniec';
-  Note.textContent = 'Hra sa skončila. Novú hru začnete znovu načítaním stránky.';
-  Host.appendChild(Note);
 });
 
 EM_JS(void, WebShowError, (const char* Message), {
@@ -175,29 +284,36 @@ void ToRgba(const TPixels& From, const TRect& Part, std::vector<std::uint32_t>& 
 
 }  // namespace
 
-// A window of the page: its frame, and the composed pixels enlarged to the canvas's scale.
+// A window of the page: its frame, its words, and the composed pixels scaled to the canvas.
 class TWebWindow : public TPlatformWindow {
  public:
   TWebWindow(TWebPlatform& Platform, int Id, const TWindowSpec& Wanted)
       : FPlatform(Platform), FId(Id), FWidth(Wanted.ClientWidth), FHeight(Wanted.ClientHeight) {
-    WebOpenFrame(FId, FWidth, FHeight);
+    WebOpenFrame(FId, FWidth, FHeight, this);
     SetTitle(Wanted.Title);
     if (Wanted.Icon != nullptr) {
       SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
     FSelector = "#plocha-" + std::to_string(FId);
-    emscripten_set_mousedown_callback(FSelector.c_str(), this, false, &TWebWindow::OnPress);
+    emscripten_set_keydown_callback(FSelector.c_str(), this, false, &TWebWindow::OnKey);
     FPlatform.Add(this);
   }
   ~TWebWindow() override {
-    StopListening();
+    emscripten_set_keydown_callback(FSelector.c_str(), nullptr, false, nullptr);
     FPlatform.Remove(this);
     WebCloseFrame(FId);
   }
   TWebWindow(const TWebWindow&) = delete;
   TWebWindow& operator=(const TWebWindow&) = delete;
 
-  void SetTitle(const std::string& Title) override { WebSetTitle(FId, Title.c_str()); }
+  void SetTitle(const std::string& Title) override {
+    if (Title == FTitle) {
+      return;
+    }
+    FTitle = Title;
+    WebSetTitle(FId, Title.c_str());
+    FStale = true;
+  }
   void SetClientSize(int Width, int Height) override {
     FWidth = Width;
     FHeight = Height;
@@ -205,72 +321,101 @@ class TWebWindow : public TPlatformWindow {
   }
   void Show() override {
     WebShowFrame(FId, 1);
-    FPlatform.Activate(this);
     Place();
   }
   void Hide() override { WebShowFrame(FId, 0); }
 
   void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
-    const int S = FLayout.Scale;
-    if (S > 1 && (FScaled.Width() != Frame.Width() * S || FScaled.Height() != Frame.Height() * S)) {
-      FScaled = TPixels(Frame.Width() * S, Frame.Height() * S);
-    }
     for (const TRect& Each : Changed) {
-      const TRect Part = Intersection(Each, Frame.Bounds());
+      const TRect Part = CanvasPart(FLayout, Frame, Each);
       if (Part.Empty()) {
         continue;
       }
-      if (S == 1) {
-        ToRgba(Frame, Part, FRgba);
-      } else {
-        ScalePixels(Frame, Part, S, FScaled);
-        ToRgba(FScaled, {Part.X * S, Part.Y * S, Part.Width * S, Part.Height * S}, FRgba);
-      }
-      WebPutPixels(FId, FRgba.data(), Part.X * S, Part.Y * S, Part.Width * S, Part.Height * S);
+      CanvasPixels(FLayout, Frame, Part, FRgba);
+      WebPutPixels(FId, FRgba.data(), Part.X, Part.Y, Part.Width, Part.Height);
     }
   }
 
-  // Sizes the canvas for the screen and the room the page has now. Returns true when its
-  // pixels were lost.
+  bool Describes() const override { return true; }
+  void Describe(const TAccessibleView& View) override {
+    std::string Ids, Names;
+    for (const TAccessibleControl& Each : View.Controls) {
+      Ids += (Ids.empty() ? "" : "\n") + Each.Id;
+      Names += (Names.empty() ? "" : "\n") + Each.Name;
+    }
+    WebDescribe(FId, View.Name.c_str(), View.State.c_str(), View.Message.c_str(), Ids.c_str(),
+                Names.c_str(), View.Focused);
+    FStale = FStale || View.Message != FMessage;
+    FMessage = View.Message;
+    FFocused = View.Focused;
+  }
+
+  // Sizes the canvas for the screen and the room the page has now. Returns true when that
+  // changed it, and so lost its pixels.
   bool Place() {
+    FStale = false;
     double Area[2];
-    WebFrameArea(FId, Area);
+    WebFrameArea(FId, FWidth, FHeight, Area);
     const TWebLayout Layout =
         ChooseLayout(FWidth, FHeight, emscripten_get_device_pixel_ratio(), Area[0], Area[1]);
-    const bool Lost = Layout.Scale != FLayout.Scale || !FPlaced;
+    const bool Changed = Layout != FLayout || !FPlaced;
     FLayout = Layout;
     FPlaced = true;
-    WebPlaceCanvas(FId, FWidth * Layout.Scale, FHeight * Layout.Scale, Layout.CssWidth,
-                   Layout.CssHeight, Layout.Smooth);
-    return Lost;
+    WebPlaceCanvas(FId, Layout.PixelsWide, Layout.PixelsHigh, Layout.CssWidth, Layout.CssHeight,
+                   Layout.Smooth);
+    return Changed;
   }
+  // Places the canvas again when the text around it changed since. Returns true when that
+  // changed the canvas.
+  bool PlaceIfStale() { return FStale && Place(); }
 
-  // The client point under the viewport point (X, Y), in CSS pixels.
-  void ClientPoint(long X, long Y, int& ClientX, int& ClientY) const {
-    double Box[4];
-    WebCanvasBox(FId, Box);
-    ClientX = static_cast<int>(std::floor((X - Box[0]) * FWidth / std::max(Box[2], 1.0)));
-    ClientY = static_cast<int>(std::floor((Y - Box[1]) * FHeight / std::max(Box[3], 1.0)));
+  // A press (or a release) at the point of the canvas that lies the shares X and Y of its
+  // width and height from its corner.
+  void Pointer(bool Release, double X, double Y) {
+    TPlatformEvent Out;
+    Out.Kind = Release ? TPlatformEvent::Release : TPlatformEvent::Press;
+    Out.Window = this;
+    Out.X =
+        ClientAt(static_cast<int>(std::floor(X * FLayout.PixelsWide)), FLayout.PixelsWide, FWidth);
+    Out.Y =
+        ClientAt(static_cast<int>(std::floor(Y * FLayout.PixelsHigh)), FLayout.PixelsHigh, FHeight);
+    FPlatform.Deliver(Out);
   }
-
-  void StopListening() {
-    emscripten_set_mousedown_callback(FSelector.c_str(), nullptr, false, nullptr);
+  // The keyboard came to the canvas from elsewhere in the page: the first control (the last,
+  // coming back) takes the focus, unless one still has it.
+  void FocusIn(bool Backward) {
+    if (FFocused >= 0) {
+      return;
+    }
+    TPlatformEvent Out;
+    Out.Kind = TPlatformEvent::KeyDown;
+    Out.Window = this;
+    Out.Stroke.Key = TKey::Tab;
+    Out.Stroke.Shift = Backward;
+    FPlatform.Deliver(Out);
   }
 
  private:
-  static EM_BOOL OnPress(int, const EmscriptenMouseEvent* Event, void* Data) {
+  static EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* Event, void* Data) {
     auto* Self = static_cast<TWebWindow*>(Data);
-    if (Event->button != 0) {
+    // With Alt or the system key held, the key is the browser's (Alt+Left goes back).
+    if (Event->altKey || Event->metaKey) {
+      return EM_FALSE;
+    }
+    const auto Stroke = KeyStrokeOf(Event->key, Event->code, Event->shiftKey, Event->ctrlKey);
+    // Tab moves the page's focus on, out of the board; a page has no window for Escape or
+    // Ctrl+Q to close.
+    if (!Stroke || Stroke->Key == TKey::Tab || Stroke->Key == TKey::Escape ||
+        Stroke->ControlWith('q')) {
       return EM_FALSE;
     }
     TPlatformEvent Out;
-    Out.Kind = TPlatformEvent::Press;
+    Out.Kind = TPlatformEvent::KeyDown;
     Out.Window = Self;
-    Self->ClientPoint(Event->clientX, Event->clientY, Out.X, Out.Y);
-    Self->FPlatform.Capture(Self);
-    Self->FPlatform.Activate(Self);
+    Out.Stroke = *Stroke;
     Self->FPlatform.Deliver(Out);
-    return EM_TRUE;  // no text selection or dragging of the canvas
+    // The named keys would scroll the page or click; characters type nothing here.
+    return Stroke->Key != TKey::Character;
   }
 
   void SetIcon(const TPixels& Icon, std::optional<TPixel> Key) {
@@ -288,50 +433,32 @@ class TWebWindow : public TPlatformWindow {
 
   TWebPlatform& FPlatform;
   const int FId;
-  std::string FSelector;
+  std::string FSelector;  // the canvas, as the page's keyboard callbacks name it
   int FWidth;
   int FHeight;
   TWebLayout FLayout;
   bool FPlaced = false;
-  TPixels FScaled;                   // the frame at the canvas's scale, above scale 1
-  std::vector<std::uint32_t> FRgba;  // the part being put on the canvas, as the page takes it
+  bool FStale = false;               // the text around the canvas changed since it was placed
+  std::string FTitle;                // the title shown
+  std::string FMessage;              // the message last described
+  int FFocused = -1;                 // the focused control last described
+  std::vector<std::uint32_t> FRgba;  // the canvas part being put, as the page takes it
 };
 
+// The page's pointer and focus listeners call these with the window they belong to.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void WebPointerEvent(TWebWindow* Window, int Release, double X, double Y) {
+  Window->Pointer(Release != 0, X, Y);
+}
+
+EMSCRIPTEN_KEEPALIVE void WebFocusIn(TWebWindow* Window, int Backward) {
+  Window->FocusIn(Backward != 0);
+}
+
+}  // extern "C"
+
 namespace {
-
-EM_BOOL OnRelease(int, const EmscriptenMouseEvent* Event, void* Data) {
-  auto* Platform = static_cast<TWebPlatform*>(Data);
-  TWebWindow* Window = Platform->Captured();
-  if (Event->button != 0 || Window == nullptr) {
-    return EM_FALSE;
-  }
-  Platform->Capture(nullptr);
-  TPlatformEvent Out;
-  Out.Kind = TPlatformEvent::Release;
-  Out.Window = Window;
-  Window->ClientPoint(Event->clientX, Event->clientY, Out.X, Out.Y);
-  Platform->Deliver(Out);
-  return EM_FALSE;
-}
-
-EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* Event, void* Data) {
-  auto* Platform = static_cast<TWebPlatform*>(Data);
-  // With Alt or the system key held, the key is the browser's (Alt+Left goes back).
-  if (Platform->Active() == nullptr || Event->altKey || Event->metaKey) {
-    return EM_FALSE;
-  }
-  const auto Stroke = KeyStrokeOf(Event->key, Event->code, Event->shiftKey, Event->ctrlKey);
-  if (!Stroke) {
-    return EM_FALSE;
-  }
-  TPlatformEvent Out;
-  Out.Kind = TPlatformEvent::KeyDown;
-  Out.Window = Platform->Active();
-  Out.Stroke = *Stroke;
-  Platform->Deliver(Out);
-  // The named keys would move the page's focus or scroll it; characters type nothing here.
-  return Stroke->Key != TKey::Character;
-}
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* Data) {
   auto* Platform = static_cast<TWebPlatform*>(Data);
@@ -352,13 +479,8 @@ void OnTimeout(void* Data) {
 }
 
 void Listen(TWebPlatform* Platform) {
-  const bool On = Platform != nullptr;
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, Platform, false,
-                                  On ? OnRelease : nullptr);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, Platform, false,
-                                  On ? OnKey : nullptr);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, Platform, false,
-                                 On ? OnResize : nullptr);
+                                 Platform != nullptr ? OnResize : nullptr);
 }
 
 }  // namespace
@@ -386,7 +508,7 @@ std::unique_ptr<TPlatformWindow> TWebPlatform::OpenWindow(const TWindowSpec& Wan
 
 bool TWebPlatform::Run(TEventSink& Sink) {
   FSink = &Sink;
-  FSink->Update();
+  Update();
   AfterUpdate();
   return false;
 }
@@ -405,7 +527,7 @@ void TWebPlatform::Deliver(const TPlatformEvent& Event) {
     return;
   }
   FSink->Deliver(Event);
-  FSink->Update();
+  Update();
   AfterUpdate();
 }
 
@@ -414,8 +536,22 @@ void TWebPlatform::TimeoutFired() {
   if (FSink == nullptr || FEnded) {
     return;
   }
-  FSink->Update();
+  Update();
   AfterUpdate();
+}
+
+void TWebPlatform::Update() {
+  FSink->Update();
+  const std::vector<TWebWindow*> Windows = FWindows;
+  for (TWebWindow* Window : Windows) {
+    if (Window->PlaceIfStale()) {
+      TPlatformEvent Out;
+      Out.Kind = TPlatformEvent::Expose;
+      Out.Window = Window;
+      FSink->Deliver(Out);
+      FSink->Update();
+    }
+  }
 }
 
 void TWebPlatform::AfterUpdate() {
@@ -426,10 +562,6 @@ void TWebPlatform::AfterUpdate() {
   if (FSink->Finished()) {
     FEnded = true;
     Listen(nullptr);
-    for (TWebWindow* Window : FWindows) {
-      Window->StopListening();
-    }
-    WebSayEnded();
     return;
   }
   if (auto Deadline = FSink->NextDeadline()) {
@@ -445,12 +577,6 @@ void TWebPlatform::Add(TWebWindow* Window) {
 
 void TWebPlatform::Remove(TWebWindow* Window) {
   std::erase(FWindows, Window);
-  if (FCaptured == Window) {
-    FCaptured = nullptr;
-  }
-  if (FActive == Window) {
-    FActive = nullptr;
-  }
 }
 
 std::string_view DiagnosticName() {

@@ -26,12 +26,6 @@ class TWebPlatform : public TPlatform {
 
   // What the page told a window: delivered, then the sink updated and the timeout renewed.
   void Deliver(const TPlatformEvent& Event);
-  // The window the next release goes to, wherever it happens, as a desktop captures the mouse.
-  void Capture(TWebWindow* Window) { FCaptured = Window; }
-  TWebWindow* Captured() const { return FCaptured; }
-  // The window that takes the keys: the one last shown or pressed.
-  void Activate(TWebWindow* Window) { FActive = Window; }
-  TWebWindow* Active() const { return FActive; }
   // Each window is known to the platform while it exists.
   void Add(TWebWindow* Window);
   void Remove(TWebWindow* Window);
@@ -40,14 +34,15 @@ class TWebPlatform : public TPlatform {
   void TimeoutFired();
 
  private:
+  // Updates the sink; then lays out again the windows whose words took another room in the
+  // page, and shows them whole when that changed their canvas.
+  void Update();
   // Asks for one timeout at the sink's next deadline, or none; once the sink is finished,
-  // stops listening to the page and says on it that the game has ended.
+  // takes nothing more from the page.
   void AfterUpdate();
 
   TEventSink* FSink = nullptr;        // not owned: the application whose loop this is
   std::vector<TWebWindow*> FWindows;  // not owned; each window adds and removes itself
-  TWebWindow* FCaptured = nullptr;
-  TWebWindow* FActive = nullptr;
   int FNextWindowId = 1;
   long FTimeout = 0;  // the page's id of the timeout asked for, 0 for none
   bool FEnded = false;

@@ -1,0 +1,23 @@
+# Writes the site's service worker: cmake -DSITE=... -DFILES=a;b -DTEMPLATE=sw.js.in -P worker.cmake
+# Its cache is named after the files it keeps, so that a build that changes any of them
+# replaces the cache.
+cmake_minimum_required(VERSION 3.25)
+set(digests "")
+set(names "")
+foreach(name IN LISTS FILES)
+  if(name STREQUAL "./")
+    set(path "${SITE}/index.html")
+  else()
+    set(path "${SITE}/${name}")
+  endif()
+  file(SHA256 "${path}" digest)
+  string(APPEND digests "${name} ${digest}\n")
+  list(APPEND names "'${name}'")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 version)
+list(JOIN names ", " files)
+file(READ "${TEMPLATE}" worker)
+string(REPLACE "@VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@FILES@" "${files}" worker "${worker}")
+file(WRITE "${SITE}/sw.js" "${worker}")
