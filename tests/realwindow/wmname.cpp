@@ -1,6 +1,8 @@
 // Prints an X window's title as each of its title properties holds it, decoded through Xlib:
-// the type of WM_NAME, then WM_NAME and _NET_WM_NAME in UTF-8, one a line.
-// Usage: wmname WINDOW-ID
+// the type of WM_NAME, then WM_NAME and _NET_WM_NAME in UTF-8, one a line. Without a window,
+// finds the windows through the window tree instead of by a name: each mapped top-level
+// window, one a line, its id, then the same three fields, separated by tabs.
+// Usage: wmname [WINDOW-ID]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -48,11 +50,38 @@ std::string NetName(Display* Connection, Window Target) {
   return Name;
 }
 
+void PrintNames(Display* Connection, Window Target, const char* Separator) {
+  std::string Type;
+  const std::string Legacy = LegacyName(Connection, Target, Type);
+  std::printf("%s%s%s%s%s\n", Type.c_str(), Separator, Legacy.c_str(), Separator,
+              NetName(Connection, Target).c_str());
+}
+
+// Without a window manager the top-level windows are the root's children.
+void PrintTopLevelWindows(Display* Connection) {
+  Window Root, Parent;
+  Window* Children = nullptr;
+  unsigned int Count = 0;
+  if (XQueryTree(Connection, DefaultRootWindow(Connection), &Root, &Parent, &Children, &Count) ==
+      0) {
+    return;
+  }
+  for (unsigned int I = 0; I < Count; ++I) {
+    XWindowAttributes Attributes;
+    if (XGetWindowAttributes(Connection, Children[I], &Attributes) != 0 &&
+        Attributes.map_state == IsViewable) {
+      std::printf("0x%lx\t", Children[I]);
+      PrintNames(Connection, Children[I], "\t");
+    }
+  }
+  XFree(Children);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: wmname WINDOW-ID\n");
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: wmname [WINDOW-ID]\n");
     return 2;
   }
   Display* Connection = XOpenDisplay(nullptr);
@@ -60,10 +89,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wmname: cannot open the display\n");
     return 1;
   }
-  const Window Target = std::strtoul(argv[1], nullptr, 0);
-  std::string Type;
-  const std::string Legacy = LegacyName(Connection, Target, Type);
-  std::printf("%s\n%s\n%s\n", Type.c_str(), Legacy.c_str(), NetName(Connection, Target).c_str());
+  // A window may be destroyed while it is read: what it held then reads as empty.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  if (argc == 2) {
+    PrintNames(Connection, std::strtoul(argv[1], nullptr, 0), "\n");
+  } else {
+    PrintTopLevelWindows(Connection);
+  }
   XCloseDisplay(Connection);
   return 0;
 }
