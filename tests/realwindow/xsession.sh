@@ -8,9 +8,33 @@ fail() {
 WORK=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
+
+# Ends the given processes, children of the test's shell, and waits until they are gone: asked
+# first, forced after 5 s.
+stop_processes() {
+  local pid stat alive
+  [ $# -gt 0 ] || return 0
+  kill "$@" 2>/dev/null
+  for _ in $(seq 50); do
+    alive=false
+    for pid; do
+      # The state follows the command's name, which ends at the last parenthesis.
+      stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+      stat=${stat##*) }
+      [ "${stat:0:1}" != Z ] && alive=true
+    done
+    $alive || break
+    sleep 0.1
+  done
+  kill -9 "$@" 2>/dev/null
+  wait "$@" 2>/dev/null
+}
+
+# However the test ends, it ends everything it started in the background (the program and the
+# display server among them) before it removes its folder.
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  # shellcheck disable=SC2046 # one word a PID
+  stop_processes $APP_PID $XVFB_PID $(jobs -p)
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -57,6 +81,14 @@ start_program() {
   WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --pid "$APP_PID" 2>/dev/null | head -n1) ||
     fail "no window appeared: $(cat "$WORK/program.log")"
   [ -n "$WINDOW" ] || fail "no window appeared"
+}
+
+# Prints the mapped top-level window whose title is the given text, found through the window
+# tree and read by the title reader WMNAME names (wmname), whatever the title's property type
+# or the locale; nothing when there is none. For windows without the program's process in
+# _NET_WM_PID (xdotool search --pid), such as a message box.
+window_titled() {
+  "$WMNAME" | awk -F '\t' -v title="$1" '$3 == title || $4 == title { print $1; exit }'
 }
 
 # Waits until the window's title is the given text; with WMNAME naming the title reader
