@@ -14,12 +14,8 @@ folder=$2
 # The run's processes still alive, as PIDs, one a line. A process that ends meanwhile, or whose
 # environment is not ours to read, is not the run's.
 marked() {
-  local entry pid
-  for entry in /proc/[0-9]*; do
-    pid=${entry#/proc/}
-    [ "$pid" = "$$" ] || [ "$pid" = "$PPID" ] && continue
-    grep -qzxF -- "$mark" "$entry/environ" 2>/dev/null && echo "$pid"
-  done
+  grep -lzxF -- "$mark" /proc/[0-9]*/environ 2>/dev/null |
+    sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p' | grep -vx -e "$$" -e "$PPID"
 }
 
 status=0
