@@ -9,8 +9,10 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test || exit 1
+# The Debian package's build dependencies are all installed; a package manager at work meanwhile
+# leaves packages between states for a moment, so a failure is asked again.
 echo "=== build dependencies"
-dpkg-checkbuilddeps || exit 1
+dpkg-checkbuilddeps 2>/dev/null || { sleep 10; dpkg-checkbuilddeps; } || exit 1
 jobs=$(nproc)
 status=0
 passed=0

@@ -10,24 +10,24 @@ XVFB_PID=""
 APP_PID=""
 
 # Ends the given processes, children of the test's shell, and waits until they are gone: asked
-# first, forced after 5 s.
+# first, forced after 5 s. Fails nothing, even under errexit: what ended already is no fault.
 stop_processes() {
   local pid stat alive
   [ $# -gt 0 ] || return 0
-  kill "$@" 2>/dev/null
+  kill "$@" 2>/dev/null || true
   for _ in $(seq 50); do
     alive=false
     for pid; do
       # The state follows the command's name, which ends at the last parenthesis.
       stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
       stat=${stat##*) }
-      [ "${stat:0:1}" != Z ] && alive=true
+      if [ "${stat:0:1}" != Z ]; then alive=true; fi
     done
     $alive || break
     sleep 0.1
   done
-  kill -9 "$@" 2>/dev/null
-  wait "$@" 2>/dev/null
+  kill -9 "$@" 2>/dev/null || true
+  wait "$@" 2>/dev/null || true
 }
 
 # However the test ends, it ends everything it started in the background (the program and the
