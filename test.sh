@@ -29,8 +29,8 @@ export RIVER_CROSSING_TEST_RUN=$run TMPDIR=$run PYTHONDONTWRITEBYTECODE=1
 trap 'scripts/leftovers.sh "$run" "$run"; exit 130' INT TERM
 # The files in the source tree that git does not track, the build folders aside.
 untracked() {
-  git status --porcelain --untracked-files=all --ignored 2>/dev/null | grep -E '^(\?\?|!!) ' |
-    grep -vE '^.. build/' | sort
+  git status --porcelain --untracked-files=all --ignored -- . ':(exclude)build' 2>/dev/null |
+    grep -E '^(\?\?|!!) ' | sort
 }
 untracked_before=$(untracked)
 
