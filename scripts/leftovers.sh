@@ -29,7 +29,8 @@ if [ -n "$pids" ]; then
   status=1
   echo "left running by the tests:"
   for pid in $pids; do
-    echo "  $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) (in $(readlink "/proc/$pid/cwd" 2>/dev/null))"
+    echo "  $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" \
+      "(in $(readlink "/proc/$pid/cwd" 2>/dev/null))"
   done
   # shellcheck disable=SC2086 # one word a PID
   kill $pids 2>/dev/null
