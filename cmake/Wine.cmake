@@ -14,3 +14,14 @@ function(wine_prefix name prefix)
     VERBATIM)
 endfunction()
 wine_prefix(wine_prefix ${PROJECT_BINARY_DIR}/wine)
+
+# Every test that runs Wine requires the fixture wine_servers (WINE_TEST_PROPERTIES for a
+# discovered suite, wine_tests() for the others), whose cleanup ends the servers of all the
+# build's prefixes once the last of those tests is done, whether it passed, failed or timed out.
+set(WINE_TEST_PROPERTIES FIXTURES_REQUIRED wine_servers)
+function(wine_tests)
+  set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine_servers)
+endfunction()
+add_test(NAME Wine.EndServers
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/windows/end_servers.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(Wine.EndServers PROPERTIES FIXTURES_CLEANUP wine_servers)

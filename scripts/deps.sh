@@ -7,11 +7,15 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontco
           libx11-dev fonts-dejavu-core)
 if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
   # The desktop's tests: GoogleTest and Benchmark, a private X display with the tools that drive,
-  # scale (xrdb) and photograph it, a Wayland compositor and a window manager to run on it, the
-  # fuzzing compiler, the checks of the sources and of the installation and package.
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-xserver-utils imagemagick
-             libxtst-dev libxdamage-dev weston openbox clang libclang-rt-14-dev clang-format
-             libxml2-utils desktop-file-utils dpkg-dev file debhelper lintian appstream mandoc man-db)
+  # scale (xrdb), inspect (xwininfo, xprop) and photograph it, a Wayland compositor and a window
+  # manager to run on it, the fuzzing compiler, the checks of the sources and of the
+  # installation, the package's build (build-essential, which dpkg-buildpackage requires, and the
+  # rest of debian/control's Build-Depends) and checks, and ps, which the tests read processes
+  # with.
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-xserver-utils x11-utils
+             imagemagick libxtst-dev libxdamage-dev weston openbox clang libclang-rt-14-dev
+             clang-format libxml2-utils desktop-file-utils build-essential dpkg-dev file debhelper
+             lintian appstream mandoc man-db procps)
   # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
   packages+=(emscripten chromium python3-websocket)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back.

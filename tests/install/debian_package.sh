@@ -66,7 +66,8 @@ grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
   "$WORK/unpacked/usr/share/doc/$package/copyright" || fail "the copyright file is not DEP-5"
 
 # Informational tags are printed for the log; errors and warnings fail.
-lintian --info --display-info "$deb" >"$WORK/lintian" 2>&1 || true
+# Its temporary files go into the test's folder: it leaves some behind.
+TMPDIR=$WORK lintian --info --display-info "$deb" >"$WORK/lintian" 2>&1 || true
 grep -E "^[EWIPX]: " "$WORK/lintian" || true
 ! grep -qE "^[EW]: " "$WORK/lintian" || fail "lintian reports errors or warnings"
 

@@ -9,13 +9,38 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
 WESTON_PID=""
+
+# Ends the given processes, children of the test's shell, and waits until they are gone: asked
+# first, forced after 5 s. Fails nothing, even under errexit: what ended already is no fault.
+stop_processes() {
+  local pid stat alive
+  [ $# -gt 0 ] || return 0
+  kill "$@" 2>/dev/null || true
+  for _ in $(seq 50); do
+    alive=false
+    for pid; do
+      # The state follows the command's name, which ends at the last parenthesis.
+      stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+      stat=${stat##*) }
+      if [ "${stat:0:1}" != Z ]; then alive=true; fi
+    done
+    $alive || break
+    sleep 0.1
+  done
+  kill -9 "$@" 2>/dev/null || true
+  wait "$@" 2>/dev/null || true
+}
+
+# However the test ends, it ends everything it started in the background (the program and the
+# display server among them) before it removes its folder.
 cleanup() {
-  # A program that does not end when asked (one hung on the way out) is ended for good.
-  if [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; then
-    timeout 2 tail --pid="$APP_PID" -f /dev/null || kill -9 "$APP_PID" 2>/dev/null
-  fi
-  [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  # The program first, then the compositor it draws on, then the display server under both.
+  # shellcheck disable=SC2086 # one word a PID, or none
+  stop_processes $APP_PID
+  # shellcheck disable=SC2086
+  stop_processes $WESTON_PID
+  # shellcheck disable=SC2046
+  stop_processes $XVFB_PID $(jobs -p)
   rm -rf "$WORK"
 }
 trap cleanup EXIT

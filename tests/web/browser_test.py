@@ -17,6 +17,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no compiled module beside the sources
 from cdp import Browser  # noqa: E402
 
 GAMES = {"misionari": "ĽUDOŽRÚTI A MISIONÁRI", "vlk-koza-kapusta": "VLK, KOZA A KAPUSTA"}

@@ -3,6 +3,7 @@ import base64
 import json
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -15,36 +16,66 @@ FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
 
 
 class Browser:
-    """A fresh Chromium with its own profile, closed with its profile on exit."""
+    """A fresh Chromium with its own profile, ended with every process it started and its
+    profile removed on exit."""
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="chromium-")
         flags = FLAGS + ["--user-data-dir=" + self.profile, "--remote-debugging-port=0"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
+        # Its temporary files (the folder of its singleton's socket) go into the profile too,
+        # and its processes form a group of their own, which ends as one.
         self.process = subprocess.Popen([shutil.which("chromium") or "chromium"] + flags +
                                         ["about:blank"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        for _ in range(200):
-            if os.path.exists(port_file) and len(open(port_file).read().split()) == 2:
-                break
-            time.sleep(0.05)
-        else:
-            raise RuntimeError("Chromium did not open its DevTools port")
-        port, path = open(port_file).read().split()
-        self.socket = websocket.create_connection("ws://127.0.0.1:%s%s" % (port, path),
-                                                  timeout=60, suppress_origin=True)
+                                        stderr=subprocess.DEVNULL,
+                                        env=dict(os.environ, TMPDIR=self.profile),
+                                        start_new_session=True)
+        self.socket = None
+        try:
+            port_file = os.path.join(self.profile, "DevToolsActivePort")
+            for _ in range(200):
+                if os.path.exists(port_file) and len(open(port_file).read().split()) == 2:
+                    break
+                time.sleep(0.05)
+            else:
+                raise RuntimeError("Chromium did not open its DevTools port")
+            port, path = open(port_file).read().split()
+            self.socket = websocket.create_connection("ws://127.0.0.1:%s%s" % (port, path),
+                                                      timeout=60, suppress_origin=True)
+        except BaseException:
+            self.close()
+            raise
         self.next_id = 0
         self.events = []
 
     def close(self):
         try:
-            self.socket.close()
+            if self.socket:
+                self.socket.close()
         finally:
-            self.process.terminate()
-            self.process.wait(10)
+            self._end_processes()
             shutil.rmtree(self.profile, ignore_errors=True)
+
+    def _end_processes(self):
+        """Asks every process of the browser's group to end, forces those left after 10 s, and
+        returns once all are gone."""
+        group = self.process.pid
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(group, sig)
+            except ProcessLookupError:
+                return
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                continue
+            for _ in range(100):
+                try:
+                    os.killpg(group, 0)
+                except ProcessLookupError:
+                    return
+                time.sleep(0.1)
 
     def __enter__(self):
         return self

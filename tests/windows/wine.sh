@@ -3,7 +3,11 @@
 # new: booted, and its X11 driver told that no window manager looks after its windows (else
 # every window's destruction waits two seconds for one). Wine's server and services are started
 # here with no output of the caller's, since they outlive the program and would hold CTest's
-# pipes open after it ends. A new prefix gets WINE_DPI, when set, as its screen's dots per inch.
+# pipes open after it ends; the server ends itself, and its services with it, a minute after
+# its last program, and the tests' cleanup (end_servers.sh) ends it at once. Wine runs in a
+# UTF-8 locale whatever the caller's: it names the files it makes in the locale's character set,
+# and the games' names need more than ASCII. A new prefix gets WINE_DPI, when set, as its
+# screen's dots per inch.
 # With --prepare, only prepares the prefix and leaves no server behind: a server keeps the
 # screen's size from the display it started on, so it is started by the first program run.
 # Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
@@ -16,7 +20,7 @@ if [ "$1" = --prepare ]; then
 fi
 export WINEPREFIX=$1
 shift
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 mkdir -p "$WINEPREFIX"
 # A prepared prefix whose server runs (signal 0 finds it) is ready.
 if ! $prepare_only && [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then
@@ -36,7 +40,7 @@ fi
     touch "$WINEPREFIX/.prepared"
   fi
   if ! $prepare_only && ! wineserver -k0; then
-    wineserver -p 9>&-
+    wineserver -p60 9>&-
     wineboot 9>&-
   fi
 ) 9>"$WINEPREFIX.lock" </dev/null >/dev/null 2>&1
