@@ -15,32 +15,16 @@ MISSIONARIES=$1 VKK=$2 WEB_PLAN=$3 PLAN=$4 BARE=$5
 "$PLAN" solution "$WORK/misionari-solved.bmp" >/dev/null || fail "no headless solution"
 # Each line of play as steps for xdotool, and what the wolf, goat and cabbage game's board
 # shows at its end.
-python3 - "$WORK/plan/plan.json" "$WORK" <<'PYTHON' || fail "unreadable plan"
-import json, sys
-plan, work = json.load(open(sys.argv[1])), sys.argv[2]
-names = {"Tab": "Tab", "Enter": "Return", "Space": "space"}
-for game, lines in plan.items():
-    for name in ("solution", "keys"):
-        line = lines[name]
-        with open(f"{work}/{game}.{name}", "w") as steps:
-            for step in line["steps"]:
-                if "click" in step:
-                    print("click", *step["click"], file=steps)
-                elif "key" in step:
-                    _, code, shift = step["key"]
-                    key = code[len("Digit"):] if code.startswith("Digit") else names[code]
-                    print("key", ("shift+" if shift else "") + key, file=steps)
-                else:
-                    print("wait", step["wait"], file=steps)
-        if "message" in line:
-            message = line["message"]
-            open(f"{work}/{game}.{name}.message", "w").write(
-                " ".join(map(str, [message["red"], *message["box"]])))
-PYTHON
+for game in misionari vlk-koza-kapusta; do
+  for line in solution keys; do
+    python3 "$(dirname "$0")/../support/plan_steps.py" "$WORK/plan/plan.json" "$game" "$line" \
+      "$WORK/$game.$line" || fail "unreadable plan"
+  done
+done
 
 stop_weston() {
-  kill "$WESTON_PID" "$XVFB_PID" 2>/dev/null
-  wait "$WESTON_PID" "$XVFB_PID" 2>/dev/null
+  # shellcheck disable=SC2086 # one word a PID
+  stop_processes $WESTON_PID $XVFB_PID
   WESTON_PID="" XVFB_PID=""
 }
 

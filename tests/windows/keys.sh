@@ -12,26 +12,8 @@ start_display
 run_windows "$PLANNER" "$WORK/plan" >/dev/null || fail "no plan"
 # The plan's key line as xdotool's steps; beside them the last title, and the message's red
 # pixels and box (nothing for a game without a message).
-python3 - "$WORK/plan/plan.json" "$NAME" "$WORK" <<'PYTHON' || fail "unreadable plan"
-import json, sys
-line = json.load(open(sys.argv[1]))[sys.argv[2]]["keys"]
-work = sys.argv[3]
-names = {"Tab": "Tab", "Enter": "Return", "Space": "space", "ArrowLeft": "Left",
-         "ArrowRight": "Right", "ArrowUp": "Up", "ArrowDown": "Down"}
-with open(work + "/steps", "w") as steps:
-    for step in line["steps"]:
-        if "click" in step:
-            print("click", *step["click"], file=steps)
-        elif "key" in step:
-            _, code, shift = step["key"]
-            key = code[len("Digit"):] if code.startswith("Digit") else names[code]
-            print("key", ("shift+" if shift else "") + key, file=steps)
-        elif "wait" in step:
-            print("wait", step["wait"], file=steps)
-open(work + "/title", "w").write(line["steps"][-1]["title"])
-if "message" in line:
-    open(work + "/message", "w").write(" ".join(map(str, [line["message"]["red"], *line["message"]["box"]])))
-PYTHON
+python3 "$(dirname "$0")/../support/plan_steps.py" "$WORK/plan/plan.json" "$NAME" keys \
+  "$WORK/steps" || fail "unreadable plan"
 
 start_program $RUN "$GAME"
 wait_for_windows_title "$EXPECTED_TITLE"
@@ -47,11 +29,11 @@ while read -r what a b; do
     wait) sleep "$(awk -v ms="$a" 'BEGIN { print ms / 1000 + 0.5 }')" ;;
   esac
 done <"$WORK/steps"
-wait_for_windows_title "$(cat "$WORK/title")"
+wait_for_windows_title "$(cat "$WORK/steps.title")"
 
 red=""
-if [ -e "$WORK/message" ]; then
-  read -r want left top right bottom <"$WORK/message"
+if [ -e "$WORK/steps.message" ]; then
+  read -r want left top right bottom <"$WORK/steps.message"
   sleep 0.3
   import -window root -crop "$((right - left + 1))x$((bottom - top + 1))+$((CLIENT_X + left))+$((CLIENT_Y + top))" \
     +repage "$WORK/message.png"
@@ -60,4 +42,4 @@ if [ -e "$WORK/message" ]; then
   [ "$red" -eq "$want" ] || fail "the message shows $red red pixels, the headless board $want"
 fi
 close_and_expect_success "$WMCLOSE"
-echo "keys: $keys keys, title '$(cat "$WORK/title")'${red:+, $red red pixels in the message}"
+echo "keys: $keys keys, title '$(cat "$WORK/steps.title")'${red:+, $red red pixels in the message}"
