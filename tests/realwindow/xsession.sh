@@ -210,7 +210,10 @@ wait_for_wayland_picture() {
   convert "$expected" -scale "$((100 * SCALE))%" "$WORK/expected.png"
   width=$(identify -format %w "$WORK/expected.png")
   height=$(identify -format %h "$WORK/expected.png")
-  for _ in $(seq 50); do
+  # Generous: a loaded machine draws the compositor's software GL slowly, and the first frame
+  # may come late. A window that never shows the picture fails after a minute.
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     import -window "$WESTON_WINDOW" "$WORK/output.png" 2>/dev/null
     # The output is black but for the window: its first pixel that is not black, on a row
     # inside the window, is the window's left edge.
