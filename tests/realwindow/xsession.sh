@@ -170,6 +170,9 @@ start_weston() {
   local width=$1 height=$2 weston_scale=1
   [ "${SCALE_SOURCE:-}" = weston ] && weston_scale=2
   start_display
+  # A runtime folder of its own: the socket of a compositor before it must not be taken for this
+  # one's.
+  rm -rf "$WORK/runtime"
   mkdir -m 700 "$WORK/runtime"
   printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff000000\n%s\n' \
     'locking=false' >"$WORK/weston.ini"
