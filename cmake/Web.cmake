@@ -9,8 +9,12 @@ string(REGEX REPLACE "-O[0-9sz]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAG
 # A program marked WEB_PAGE lives in a page; every other one is a command that node runs, which
 # reads and writes the build machine's files and ends with its exit status. A page has no files
 # (what it writes to stderr still reaches the console), the smaller allocator, and glue for the
-# browser alone that evaluates no strings, as the pages' content security policy demands.
-add_link_options("$<IF:$<BOOL:$<TARGET_PROPERTY:WEB_PAGE>>,-sFILESYSTEM=0;-sMALLOC=emmalloc;-sENVIRONMENT=web;-sDYNAMIC_EXECUTION=0,-sNODERAWFS=1;-sEXIT_RUNTIME=1>")
+# browser alone that evaluates no strings, as the pages' content security policy demands. The
+# glue reads of Module only what the page's scripts (web/start.js, web/module-loader.js) set,
+# and decodes strings with the browser's TextDecoder alone.
+set(web_page_options -sFILESYSTEM=0 -sMALLOC=emmalloc -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0
+    "-sINCOMING_MODULE_JS_API=[onAbort$<COMMA>instantiateWasm]" -sTEXTDECODER=2)
+add_link_options("$<IF:$<BOOL:$<TARGET_PROPERTY:WEB_PAGE>>,${web_page_options},-sNODERAWFS=1;-sEXIT_RUNTIME=1>")
 
 # Debian's emscripten finds the JavaScript tools its linker runs only through NODE_PATH.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

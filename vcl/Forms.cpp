@@ -267,12 +267,16 @@ TFocus::TTargets TForm::FocusTargets() const {
       continue;
     }
     if (auto Point = ClickablePoint(Control)) {
-      Targets.push_back({Control, *Point});
+      // Each after those it does not come before: in reading order, ties in the form's order.
+      // A form has a few targets, and inserting them in place costs the page far less code
+      // than a stable sort.
+      auto After = std::upper_bound(Targets.begin(), Targets.end(), Control,
+                                    [](const TControl* Next, const TFocus::TTarget& Placed) {
+                                      return TFocus::Before(Next, Placed.Control);
+                                    });
+      Targets.insert(After, {Control, *Point});
     }
   }
-  std::stable_sort(Targets.begin(), Targets.end(), [](const auto& A, const auto& B) {
-    return TFocus::Before(A.Control, B.Control);
-  });
   return Targets;
 }
 

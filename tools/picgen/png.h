@@ -11,7 +11,7 @@ namespace picgen {
 
 // Encodes an 8-bit RGBA PNG in which every pixel of colour `clear` is fully transparent and
 // every other pixel opaque, the way the game keys out a figure's surround. The image data is
-// kept uncompressed (stored deflate blocks), so the bytes depend on the pixels alone.
+// compressed by deflate's fixed Huffman code alone, so the bytes depend on the pixels alone.
 std::vector<uint8_t> EncodePng(const Image& img, Rgb clear);
 bool WritePng(const Image& img, Rgb clear, const std::string& path);
 
