@@ -218,9 +218,10 @@ wait_for_wayland_picture() {
   local deadline=$((SECONDS + 60))
   while [ "$SECONDS" -lt "$deadline" ]; do
     import -window "$WESTON_WINDOW" "$WORK/output.png" 2>/dev/null
-    # The output is black but for the window: its first pixel that is not black, on a row
-    # inside the window, is the window's left edge.
-    CLIENT_X=$(convert "$WORK/output.png" -crop "x1+0+$SCALE" +repage txt:- |
+    # The output is black but for the window and the pointer: the first pixel that is not
+    # black, on a row halfway down the window, below where the pointer may stand, is the
+    # window's left edge.
+    CLIENT_X=$(convert "$WORK/output.png" -crop "x1+0+$((height / 2))" +repage txt:- |
       awk -F'[,:]' '!/^#/ && !/#000000/ { print $1; exit }')
     if [ -n "$CLIENT_X" ]; then
       convert "$WORK/output.png" -crop "${width}x${height}+${CLIENT_X}+0" +repage "$WORK/shot.png"
