@@ -187,8 +187,16 @@ start_weston() {
     if [ -S "$WORK/runtime/wayland-test" ]; then
       WESTON_WINDOW=$(xdotool search --class "^Weston Compositor$" 2>/dev/null | head -n1)
       # The shell draws its black ground once its client has started.
-      [ -n "$WESTON_WINDOW" ] && grep -q "launching.*weston-desktop-shell" "$WORK/weston.log" &&
+      if [ -n "$WESTON_WINDOW" ] && grep -q "launching.*weston-desktop-shell" "$WORK/weston.log"
+      then
+        # Weston's X11 backend places its pointer only when the X pointer enters its window;
+        # one already inside when it starts moves it by a difference from nothing, which loses
+        # it for good. The pointer leaves for the screen's far corner, outside the output, so
+        # that the first move onto the output enters it.
+        eval "$(xdotool getdisplaygeometry --shell)"
+        xdotool mousemove $((WIDTH - 1)) $((HEIGHT - 1))
         return 0
+      fi
     fi
     sleep 0.1
   done
