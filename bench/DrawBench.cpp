@@ -10,6 +10,7 @@
 #include "RatioReporter.h"
 #include "SysUtils.h"
 #include "Unit1.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ void BM_ClickToFrame(benchmark::State& State) {
   for (auto _ : State) {
     // Missionary 3 boards through his hotspot and lands through seat 2, by turns.
     if (Aboard) {
-      Application.Click(Form1, 230, 200);
+      HeadlessDriver::Click(Form1, 230, 200);
     } else {
-      Application.Click(Form1, 250, 300);
+      HeadlessDriver::Click(Form1, 250, 300);
     }
     Aboard = !Aboard;
     Form1->Compose(Frame.Pixels());

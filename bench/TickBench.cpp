@@ -5,6 +5,7 @@
 #include "RatioReporter.h"
 #include "Unit2.h"
 #include "VKKLodka.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void BM_CrossingTick(benchmark::State& State) {
       }
       State.ResumeTiming();
     }
-    Application.AdvanceClock(50);
+    HeadlessDriver::AdvanceClock(50);
   }
   StopWindow();
 }

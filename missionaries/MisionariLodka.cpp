@@ -1,15 +1,12 @@
 #include "MisionariLodka.h"
 
+#include <bit>
+
 #include "MisionariRozlozenie.h"
 #include "Platno.h"
 
 std::int32_t PocetClenov(std::int32_t Mnozina) {
-  std::int32_t Pocet = 0;
-  while (Mnozina > 0) {
-    Pocet += Mnozina % 2;
-    Mnozina /= 2;
-  }
-  return Pocet;
+  return Mnozina > 0 ? std::popcount(static_cast<std::uint32_t>(Mnozina)) : 0;
 }
 
 std::int32_t NajnizsiClen(std::int32_t Mnozina) {

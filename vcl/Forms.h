@@ -24,7 +24,7 @@ class TPlatformWindow;
 class TTextRasteriser;
 struct TPlatformEvent;
 
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TCloseAction { caNone, caHide };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 // Sets Handled when the handler took the key.
 using TKeyEvent = std::function<void(TObject* Sender, const TKeyStroke& Stroke, bool& Handled)>;
@@ -165,8 +165,10 @@ class TApplication : public TComponent, private TEventSink {
   void Initialize();
   // Prepares the headless mode for tests: no display, a virtual clock at 0, text drawn by
   // Text (the system's text when none is given); any forms of an earlier run are freed first.
+  // HeadlessDriver's functions then play the user and the clock.
   void InitializeHeadless(std::unique_ptr<TTextRasteriser> Text = nullptr);
-  bool Headless() const { return FHeadless != nullptr; }
+  // The platform while it is the headless one; none in the real mode.
+  THeadlessPlatform* Headless() const { return FHeadless; }
   TPlatform& Platform() const { return *FPlatform; }
 
   template <class T>
@@ -187,27 +189,21 @@ class TApplication : public TComponent, private TEventSink {
   // Runs an event handler, showing whatever error escapes it.
   template <class F>
   void Protect(F&& Handler);
-  // Errors shown so far in the headless mode, oldest first.
-  const std::vector<std::string>& ShownErrors() const;
 
   std::uint64_t NowMs() const;
   void AddTimer(TTimer* Timer);
   void RemoveTimer(TTimer* Timer);
+  // When the earliest running timer falls due, on the platform's clock; none when no timer
+  // runs.
+  std::optional<std::uint64_t> NextDeadline() const override;
   // Runs every timer that is due now, each at most once.
   void FireDueTimers();
 
-  // Driving the headless mode.
+  // Runs Form's activation handler, as the loop does when it first shows the form.
   void Activate(TForm* Form);
-  void Click(TForm* Form, int X, int Y);
-  void PressKey(TForm* Form, const TKeyStroke& Stroke);
-  // Moves the virtual clock forward, firing each timer when it falls due.
-  void AdvanceClock(std::uint64_t Ms);
-  // Moves the virtual clock forward without firing anything, as time spent inside a handler.
-  void ElapseClock(std::uint64_t Ms);
 
  private:
   void Deliver(const TPlatformEvent& Event) override;
-  std::optional<std::uint64_t> NextDeadline() const override;
   void Update() override;
   bool Finished() const override { return FTerminated; }
 

@@ -183,7 +183,7 @@ void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, const TPix
 }
 
 void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target) {
-  const TPixelView View{Target.Row(0), Target.Width(), Target.Height(), Target.Stride()};
+  const TPixelView View{Target.Row(0), Target.Width(), Target.Height(), Target.Width()};
   ScalePixels(Source, Part, Scale, View, std::int64_t{Part.X} * Scale,
               std::int64_t{Part.Y} * Scale);
 }

@@ -42,7 +42,7 @@ constexpr TColor ColorOf(TPixel Pixel) {
 // The largest bitmap or window side the library makes; larger sizes are refused.
 constexpr int kMaxSide = 8192;
 
-// Width x Height pixels, row after row from the top, Stride pixels apart.
+// Width x Height pixels, row after row from the top, with nothing between one row and the next.
 class TPixels {
  public:
   TPixels() = default;
@@ -51,7 +51,6 @@ class TPixels {
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
-  int Stride() const { return FWidth; }
   TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
   bool Empty() const { return FWidth == 0 || FHeight == 0; }
 

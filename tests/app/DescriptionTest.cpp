@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "WindowFixture.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(DescriptionTest, TheFirstBoardListsItsControlsInFocusOrderNamedByWhatACli
 
   // The list is the Tab order: each Tab makes the next one the focused one.
   for (std::size_t I = 0; I < View.Controls.size(); ++I) {
-    Application.PressKey(Form1, {TKey::Tab});
+    HeadlessDriver::PressKey(Form1, {TKey::Tab});
     const TAccessibleView Now = Form1->AccessibleView();
     ASSERT_EQ(Now.Focused, static_cast<int>(I));
     EXPECT_EQ(Form1->Focused()->Name(), View.Controls[I].Id);

@@ -4,6 +4,7 @@
 
 #include "Solver.h"
 #include "WindowFixture.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TKeyStroke Char(char C, bool Shift = false, bool Control = false) {
 
 class KeyboardTest : public WindowTest {
  protected:
-  void Press(const TKeyStroke& Stroke) { Application.PressKey(Form1, Stroke); }
+  void Press(const TKeyStroke& Stroke) { HeadlessDriver::PressKey(Form1, Stroke); }
 
   // The names of the controls the focus visits from the first Tab until it comes round.
   std::vector<std::string> TabOrder() {

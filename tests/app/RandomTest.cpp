@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "WindowFixture.h"
+#include "headless/HeadlessDriver.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace {
@@ -101,7 +102,7 @@ void RandomClicksTest::Play(unsigned Seed, int Steps, bool CheckWindow) {
           kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(Random)];
       What << "key " << static_cast<int>(Stroke.Key) << " '" << static_cast<char>(Stroke.Character)
            << "'" << (Stroke.Shift ? " with Shift" : "");
-      Application.PressKey(Form1, Stroke);
+      HeadlessDriver::PressKey(Form1, Stroke);
     } else if (Choice < 15) {
       int X = std::uniform_int_distribution<int>(0, 633)(Random);
       int Y = std::uniform_int_distribution<int>(0, 447)(Random);
@@ -129,9 +130,9 @@ void RandomClicksTest::Play(unsigned Seed, int Steps, bool CheckWindow) {
     Crossings = std::max(Crossings, Hra->DajPocetPrevozov());
     std::string Fault = InvariantFault() + StripFault() + (CheckWindow ? WindowFault() : "");
     ASSERT_EQ(Fault, "") << "seed " << Seed << ", step " << Step << ", " << What.str();
-    ASSERT_TRUE(Application.ShownErrors().empty())
+    ASSERT_TRUE(HeadlessDriver::ShownErrors().empty())
         << "seed " << Seed << ", step " << Step << ", " << What.str() << ": "
-        << Application.ShownErrors()[0];
+        << HeadlessDriver::ShownErrors()[0];
   }
   RecordProperty("clicks", Steps);
   RecordProperty("restarts", Restarts);

@@ -10,6 +10,7 @@
 #include "Hotspots.h"
 #include "SysUtils.h"
 #include "Unit1.h"
+#include "headless/HeadlessDriver.h"
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -18,7 +19,7 @@ class WindowTest : public ::testing::Test {
 
   // Clicks the control where it receives clicks; fails the test when it receives none.
   void Click(TImage* Control);
-  void ClickAt(int X, int Y) { Application.Click(Form1, X, Y); }
+  void ClickAt(int X, int Y) { HeadlessDriver::Click(Form1, X, Y); }
 
   TMisionariBreh* Lavy() const { return As<TMisionariBreh>(Hra->DajLavyBreh()); }
   TMisionariBreh* Pravy() const { return As<TMisionariBreh>(Hra->DajPravyBreh()); }

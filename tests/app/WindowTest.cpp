@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "TestResources.h"
 #include "WindowFixture.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -205,11 +206,11 @@ TEST_F(MissingPictureTest, LeavesNoGameAndEveryClickDoesNothing) {
     Application.CreateForm(Form1);
     Application.Activate(Form1);
     EXPECT_FALSE(Hra) << Missing;
-    ASSERT_EQ(Application.ShownErrors().size(), 1u) << Missing;
-    EXPECT_EQ(Application.ShownErrors()[0], std::string("Resource ") + Missing + " not found");
+    ASSERT_EQ(HeadlessDriver::ShownErrors().size(), 1u) << Missing;
+    EXPECT_EQ(HeadlessDriver::ShownErrors()[0], std::string("Resource ") + Missing + " not found");
     for (int Y = 0; Y < 448; Y += 7) {
       for (int X = 0; X < 634; X += 7) {
-        Application.Click(Form1, X, Y);
+        HeadlessDriver::Click(Form1, X, Y);
       }
     }
     EXPECT_FALSE(Hra) << Missing;

@@ -9,6 +9,7 @@
 #include "Casovac.h"
 #include "SysUtils.h"
 #include "VKKCasovac.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class TRecorder : public TCasovac {
   void Krok() override {
     ++FDone;
     Note("step");
-    Application.ElapseClock(FDuration);
+    HeadlessDriver::ElapseClock(FDuration);
   }
   void Dokonci() override { Note("done"); }
 
@@ -114,7 +115,7 @@ TEST_F(CasovacTest, WithoutATimerInicializujDoesNotRunAndNothingCanStartIt) {
 
     Log.clear();
     auto Recorder = Started(3);
-    Application.AdvanceClock(1000);
+    HeadlessDriver::AdvanceClock(1000);
     EXPECT_TRUE(Log.empty());
   }
 }
@@ -122,9 +123,9 @@ TEST_F(CasovacTest, WithoutATimerInicializujDoesNotRunAndNothingCanStartIt) {
 TEST_F(CasovacTest, EachStepRunsWithTheTimerOffAndTheLastOneFinishes) {
   auto Recorder = Started(3);
   EXPECT_TRUE(Recorder->Bezi());
-  Application.AdvanceClock(149);
+  HeadlessDriver::AdvanceClock(149);
   EXPECT_TRUE(Recorder->Bezi());
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   EXPECT_EQ(Log, (std::vector<std::string>{"init", "step 50 off", "step 100 off", "step 150 off",
                                            "done 150 off"}));
   EXPECT_FALSE(Window->Timer()->Enabled());
@@ -133,7 +134,7 @@ TEST_F(CasovacTest, EachStepRunsWithTheTimerOffAndTheLastOneFinishes) {
 
 TEST_F(CasovacTest, SlowStepsDelayTheNextStepByAFullIntervalInsteadOfCausingABurst) {
   auto Recorder = Started(3, 120);
-  Application.AdvanceClock(2000);
+  HeadlessDriver::AdvanceClock(2000);
   EXPECT_EQ(Log, (std::vector<std::string>{"init", "step 50 off", "step 220 off", "step 390 off",
                                            "done 510 off"}));
 }
@@ -147,12 +148,12 @@ TEST_F(CasovacTest, AStepThatRaisesIsShownOnceAndTheStepperStillRunsToItsEnd) {
     auto Stumbler = TCasovac::Vytvor<TStumbler>(Log, 3, Failing);
     Stumbler->NastavInterval(50);
     Stumbler->Spusti();
-    Application.AdvanceClock(100);
+    HeadlessDriver::AdvanceClock(100);
     EXPECT_TRUE(Stumbler->Bezi());
-    Application.AdvanceClock(1000);
+    HeadlessDriver::AdvanceClock(1000);
     EXPECT_EQ(Log, (std::vector<std::string>{"init", "step 50 off", "step 100 off", "step 150 off",
                                              "done 150 off"}));
-    EXPECT_EQ(Application.ShownErrors(),
+    EXPECT_EQ(HeadlessDriver::ShownErrors(),
               std::vector<std::string>{"step " + std::to_string(Failing) + " failed"});
     EXPECT_FALSE(Stumbler->Bezi());
   }
@@ -162,17 +163,17 @@ TEST_F(CasovacTest, BaseHooksTickOnWithoutEnd) {
   auto Casovac = TCasovac::Vytvor<TCasovac>();
   Casovac->NastavInterval(50);
   Casovac->Spusti();
-  Application.AdvanceClock(10000);
+  HeadlessDriver::AdvanceClock(10000);
   EXPECT_TRUE(Casovac->Bezi());
 }
 
 TEST_F(CasovacTest, FreedStepperGetsNoMoreTicksAndLeavesAnotherStepperAlone) {
   auto Recorder = Started(10);
-  Application.AdvanceClock(75);
+  HeadlessDriver::AdvanceClock(75);
   Recorder.reset();
   EXPECT_FALSE(Window->Timer()->Enabled());
   EXPECT_FALSE(Window->Timer()->OnTimer());
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   EXPECT_EQ(Log, (std::vector<std::string>{"init", "step 50 off"}));
 
   // A stepper whose timer another one took over leaves that one running when it goes.
@@ -181,7 +182,7 @@ TEST_F(CasovacTest, FreedStepperGetsNoMoreTicksAndLeavesAnotherStepperAlone) {
   auto Druhy = Started(2);
   EXPECT_FALSE(Prvy->Bezi());
   Prvy.reset();
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   EXPECT_EQ(Log, (std::vector<std::string>{"init", "init", "step 1125 off", "step 1175 off",
                                            "done 1175 off"}));
 }

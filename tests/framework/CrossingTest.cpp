@@ -13,6 +13,7 @@
 #include "SysUtils.h"
 #include "TestText.h"
 #include "VKKCasovac.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -93,9 +94,9 @@ TEST_F(CrossingTest, ThirtyTicksOfFiftyMillisecondsJudgeTheBankLeftBehindOnTheSe
 
   for (int Tik = 1; Tik <= 30; ++Tik) {
     SCOPED_TRACE(testing::Message() << "tick " << Tik);
-    Application.AdvanceClock(49);
+    HeadlessDriver::AdvanceClock(49);
     EXPECT_EQ(Scena->Repaints, Tik - 1);
-    Application.AdvanceClock(1);
+    HeadlessDriver::AdvanceClock(1);
     EXPECT_EQ(Lavy->DajKozu(), &Koza);
     EXPECT_EQ(Lavy->DajKapustu(), Tik < 2 ? &Kapusta : nullptr);
     EXPECT_EQ(Pravy->DajKozu(), &Koza2);
@@ -126,7 +127,7 @@ TEST_F(CrossingTest, ThirtyTicksOfFiftyMillisecondsJudgeTheBankLeftBehindOnTheSe
   EXPECT_TRUE(Scena->JeKoniec());
   EXPECT_FALSE(Window->Timer()->Enabled());
   EXPECT_FALSE(Scena->PrebiehaPrevoz());
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   EXPECT_EQ(Scena->Repaints, 32);
 }
 
@@ -209,9 +210,9 @@ TEST_F(CrossingTest, OutcomeIsWrittenOnTheBoardAndDecidedCrossingsFinishTheGame)
     TVKKBreh* Odkial = C.ZLava ? Lavy : Pravy;
     TVKKBreh* Kam = C.ZLava ? Pravy : Lavy;
     Scena->Prevez(Odkial, Kam);
-    Application.AdvanceClock(1499);
+    HeadlessDriver::AdvanceClock(1499);
     EXPECT_EQ(Scena->JeKoniec(), C.KoniecPredtym);
-    Application.AdvanceClock(1);
+    HeadlessDriver::AdvanceClock(1);
     EXPECT_FALSE(Scena->PrebiehaPrevoz());
     ExpectMooredAt(Kam);
     EXPECT_EQ(Lodka->DajNaklad(), nullptr);
@@ -245,7 +246,7 @@ TEST_F(CrossingTest, SceneReportsEachStepAndTheEndOfTheCrossing) {
         {Scena->Repaints, Lavy->DajKapustu() != nullptr, Pravy->DajVlka() != nullptr});
   };
   Scena->Prevez(Lavy, Pravy);
-  Application.AdvanceClock(1500);
+  HeadlessDriver::AdvanceClock(1500);
   std::vector<Report> Expected = {{1, true, false}};
   for (int Tik = 2; Tik <= 30; ++Tik) {
     Expected.push_back({Tik, false, false});
@@ -264,9 +265,9 @@ TEST_F(CrossingTest, OneStepRunsNoEatingCheckAndTwoStepsJudgeOnTheLastTick) {
     Animator->Priprav(Scena.get(), Lavy, Pravy, Krokov);
     Animator->NastavInterval(50);
     Animator->Spusti();
-    Application.AdvanceClock(50);
+    HeadlessDriver::AdvanceClock(50);
     EXPECT_EQ(Lavy->DajKapustu(), &Kapusta);
-    Application.AdvanceClock(50 * (Krokov - 1));
+    HeadlessDriver::AdvanceClock(50 * (Krokov - 1));
     ExpectMooredAt(Pravy);
     EXPECT_EQ(Pravy->DajVlka(), &Vlk);
     EXPECT_EQ(Lavy->DajKapustu(), Krokov == 1 ? &Kapusta : nullptr);
@@ -282,13 +283,13 @@ TEST_F(CrossingTest, OneStepRunsNoEatingCheckAndTwoStepsJudgeOnTheLastTick) {
 TEST_F(CrossingTest, RouteToTheLeftNeverStopsByItselfButArrivesAfterThirtySteps) {
   Build({}, {}, false, &Koza);
   Scena->Prevez(Pravy, Lavy);
-  Application.AdvanceClock(29 * 50);
+  HeadlessDriver::AdvanceClock(29 * 50);
   EXPECT_EQ(Lodka->DajX(), 165);
-  Application.AdvanceClock(50);
+  HeadlessDriver::AdvanceClock(50);
   ExpectMooredAt(Lavy);
   EXPECT_LT(Lodka->FDx, 0.0);  // the stop test never fired
   EXPECT_EQ(Lavy->DajKozu(), &Koza);
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   EXPECT_EQ(Lodka->DajX(), 160);
   EXPECT_EQ(Scena->Repaints, 32);
 }
@@ -296,17 +297,17 @@ TEST_F(CrossingTest, RouteToTheLeftNeverStopsByItselfButArrivesAfterThirtySteps)
 TEST_F(CrossingTest, FreeingTheSceneMidCrossingStopsItsAnimator) {
   Build({&Koza}, {}, true, &Vlk);
   Scena->Prevez(Lavy, Pravy);
-  Application.AdvanceClock(500);
+  HeadlessDriver::AdvanceClock(500);
   Scena.reset();
   EXPECT_FALSE(Window->Timer()->Enabled());
   EXPECT_FALSE(Window->Timer()->OnTimer());
-  Application.AdvanceClock(2000);
-  EXPECT_TRUE(Application.ShownErrors().empty());
+  HeadlessDriver::AdvanceClock(2000);
+  EXPECT_TRUE(HeadlessDriver::ShownErrors().empty());
 
   // A scene made afresh crosses on the same timer.
   Build({}, {&Koza}, true, &Vlk);
   Scena->Prevez(Lavy, Pravy);
-  Application.AdvanceClock(1500);
+  HeadlessDriver::AdvanceClock(1500);
   ExpectMooredAt(Pravy);
   EXPECT_EQ(Pravy->DajVlka(), &Vlk);
 }
@@ -314,16 +315,16 @@ TEST_F(CrossingTest, FreeingTheSceneMidCrossingStopsItsAnimator) {
 TEST_F(CrossingTest, SecondCrossingIsRefusedWhileOneRunsAndAllowedAfterIt) {
   Build({}, {}, true, &Vlk);
   Scena->Prevez(Lavy, Pravy);
-  Application.AdvanceClock(500);
+  HeadlessDriver::AdvanceClock(500);
   Scena->Prevez(Pravy, Lavy);
   Scena->Prevez(Lavy, Pravy);
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   ExpectMooredAt(Pravy);
   EXPECT_EQ(Pravy->DajVlka(), &Vlk);
   EXPECT_EQ(Scena->Repaints, 32);
 
   Scena->Prevez(Pravy, Lavy);
-  Application.AdvanceClock(1500);
+  HeadlessDriver::AdvanceClock(1500);
   ExpectMooredAt(Lavy);
   EXPECT_EQ(Scena->Repaints, 64);
 }
@@ -335,7 +336,7 @@ TEST_F(CrossingTest, WithoutATimerTheBoatStaysMooredWhereItIs) {
   Build({&Koza}, {}, true, &Vlk);
   Scena->Prevez(Lavy, Pravy);
   EXPECT_FALSE(Scena->PrebiehaPrevoz());
-  Application.AdvanceClock(2000);
+  HeadlessDriver::AdvanceClock(2000);
   ExpectMooredAt(Lavy);
   EXPECT_EQ(Lodka->DajNaklad(), &Vlk);
   EXPECT_EQ(Scena->Repaints, 0);
@@ -347,7 +348,7 @@ TEST_F(CrossingTest, BanksOfAnotherClassRaiseInvalidCastAndNoCrossingStarts) {
   Obycajna.PresunLodku(Obycajna.DajLavyBreh());
   EXPECT_THROW(Obycajna.Prevez(Obycajna.DajLavyBreh(), Obycajna.DajPravyBreh()), EInvalidCast);
   EXPECT_FALSE(Obycajna.PrebiehaPrevoz());
-  Application.AdvanceClock(2000);
+  HeadlessDriver::AdvanceClock(2000);
   EXPECT_EQ(Obycajna.DajLodku()->DajX(), 160);
 }
 

@@ -13,6 +13,7 @@
 #include "Hotspots.h"
 #include "Solver.h"
 #include "Unit1.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool Click(TImage* Control) {
     return false;
   }
   std::cout << Point->X << ' ' << Point->Y << '\n';
-  Application.Click(Form1, Point->X, Point->Y);
+  HeadlessDriver::Click(Form1, Point->X, Point->Y);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "SysUtils.h"
 #include "TestBitmaps.h"
 #include "TestForm.h"
+#include "headless/HeadlessDriver.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(FormTest, ClickReachesTheVisibleControlListedLast) {
                         {19, 19, ""},     {-1, 0, ""},    {10, 2, ""}};
   for (const Case& C : Cases) {
     Form->Log.clear();
-    Application.Click(Form, C.X, C.Y);
+    HeadlessDriver::Click(Form, C.X, C.Y);
     std::vector<std::string> Expected;
     if (*C.Receiver != '\0') {
       Expected.push_back(C.Receiver);
@@ -75,11 +76,11 @@ TEST_F(FormTest, ClickReachesTheVisibleControlListedLast) {
   }
   Form->Images["High"]->Hide();
   Form->Log.clear();
-  Application.Click(Form, 7, 7);
+  HeadlessDriver::Click(Form, 7, 7);
   EXPECT_EQ(Form->Log, std::vector<std::string>{"Low"});  // the click falls through
   Form->Images["Hidden"]->Show();
   Form->Log.clear();
-  Application.Click(Form, 7, 7);
+  HeadlessDriver::Click(Form, 7, 7);
   EXPECT_EQ(Form->Log, std::vector<std::string>{"Hidden"});
 }
 
@@ -113,9 +114,9 @@ TEST_F(FormTest, ErrorInAHandlerIsShownAndTheNextEventIsHandled) {
 end
 )",
                                              std::vector<std::string>{"Bomb", "Fine"});
-  Application.Click(Form, 1, 1);
-  Application.Click(Form, 6, 1);
-  EXPECT_EQ(Application.ShownErrors(), std::vector<std::string>{"boom"});
+  HeadlessDriver::Click(Form, 1, 1);
+  HeadlessDriver::Click(Form, 6, 1);
+  EXPECT_EQ(HeadlessDriver::ShownErrors(), std::vector<std::string>{"boom"});
   EXPECT_EQ(Form->Log, std::vector<std::string>{"Fine"});
 }
 
@@ -221,8 +222,8 @@ TEST_F(FormTest, AFormThatCannotBeBuiltLeavesNoMainFormAndAFailingExitCode) {
   EXPECT_EQ(Form, nullptr);
   EXPECT_EQ(Application.MainForm(), nullptr);
   EXPECT_EQ(Application.ExitCode(), 1);
-  ASSERT_EQ(Application.ShownErrors().size(), 1u);
-  EXPECT_NE(Application.ShownErrors()[0].find("TOther"), std::string::npos);
+  ASSERT_EQ(HeadlessDriver::ShownErrors().size(), 1u);
+  EXPECT_NE(HeadlessDriver::ShownErrors()[0].find("TOther"), std::string::npos);
 }
 
 TEST_F(FormTest, WindowGivenOnlyWhatChangedShowsTheFullCompositionAfterEachChange) {
@@ -240,7 +241,7 @@ TEST_F(FormTest, WindowGivenOnlyWhatChangedShowsTheFullCompositionAfterEachChang
     std::function<void()> Change;
   };
   const Case Cases[] = {
-      {"Tab outlines the lower control", [&] { Application.PressKey(Form, {TKey::Tab}); }},
+      {"Tab outlines the lower control", [&] { HeadlessDriver::PressKey(Form, {TKey::Tab}); }},
       {"the focused control moves, and its outline with it", [&] { Low->SetLeft(1); }},
       {"the upper control moves", [&] { High->SetLeft(8); }},
       {"it moves down", [&] { High->SetTop(1); }},
@@ -255,7 +256,7 @@ TEST_F(FormTest, WindowGivenOnlyWhatChangedShowsTheFullCompositionAfterEachChang
        [&] { Low->Picture().SetGraphic(SolidBitmap(3, 3, kGreen)); }},
       {"the form changes colour", [&] { Form->SetColor(kGreen); }},
       {"the focused control is hidden and its focus passes on", [&] { Low->Hide(); }},
-      {"a press takes the focus away", [&] { Application.Click(Form, 19, 19); }},
+      {"a press takes the focus away", [&] { HeadlessDriver::Click(Form, 19, 19); }},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);

@@ -3,6 +3,7 @@
 
 #include "SysUtils.h"
 #include "TestForm.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -36,35 +37,35 @@ end
 };
 
 TEST_F(TimerTest, TicksEveryIntervalWhileEnabled) {
-  Application.AdvanceClock(49);
+  HeadlessDriver::AdvanceClock(49);
   EXPECT_TRUE(Form->Log.empty());
-  Application.AdvanceClock(111);
+  HeadlessDriver::AdvanceClock(111);
   EXPECT_EQ(Form->Log, Ticks({50, 100, 150}));
   Timer->SetEnabled(false);
-  Application.AdvanceClock(500);
+  HeadlessDriver::AdvanceClock(500);
   EXPECT_EQ(Form->Log.size(), 3u);
 }
 
 TEST_F(TimerTest, EnablingStartsAFreshInterval) {
-  Application.AdvanceClock(30);
+  HeadlessDriver::AdvanceClock(30);
   Timer->SetEnabled(false);
-  Application.AdvanceClock(10);
+  HeadlessDriver::AdvanceClock(10);
   Timer->SetEnabled(true);  // at 40: the next tick is due at 90, not at 50
-  Application.AdvanceClock(60);
+  HeadlessDriver::AdvanceClock(60);
   EXPECT_EQ(Form->Log, Ticks({90}));
   Timer->SetEnabled(true);  // already on: the interval runs on
-  Application.AdvanceClock(50);
+  HeadlessDriver::AdvanceClock(50);
   EXPECT_EQ(Form->Log, Ticks({90, 140}));
 }
 
 TEST_F(TimerTest, HandlerThatRestartsTheTimerDelaysTheNextTickByAFullInterval) {
   Timer->SetOnTimer([this](TObject*) {
     Form->Log.push_back("tick " + std::to_string(Application.NowMs()));
-    Application.ElapseClock(30);  // the step takes 30 ms
+    HeadlessDriver::ElapseClock(30);  // the step takes 30 ms
     Timer->SetEnabled(false);
     Timer->SetEnabled(true);
   });
-  Application.AdvanceClock(200);
+  HeadlessDriver::AdvanceClock(200);
   EXPECT_EQ(Form->Log, Ticks({50, 130}));
 }
 
@@ -72,9 +73,9 @@ TEST_F(TimerTest, SlowHandlerCausesNoBurstOfLateTicks) {
   std::vector<std::uint64_t> Starts;
   Timer->SetOnTimer([&](TObject*) {
     Starts.push_back(Application.NowMs());
-    Application.ElapseClock(200);  // four intervals spent inside the handler
+    HeadlessDriver::ElapseClock(200);  // four intervals spent inside the handler
   });
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   ASSERT_GE(Starts.size(), 2u);
   for (std::size_t I = 1; I < Starts.size(); ++I) {
     EXPECT_GE(Starts[I] - Starts[I - 1], 200u) << "tick " << I << " came in a burst";
@@ -88,14 +89,14 @@ TEST_F(TimerTest, ErrorInATickIsShownAndTheTimerGoesOn) {
       throw Exception("tick failed");
     }
   });
-  Application.AdvanceClock(100);
+  HeadlessDriver::AdvanceClock(100);
   EXPECT_EQ(Count, 2);
-  EXPECT_EQ(Application.ShownErrors(), std::vector<std::string>{"tick failed"});
+  EXPECT_EQ(HeadlessDriver::ShownErrors(), std::vector<std::string>{"tick failed"});
 }
 
 TEST_F(TimerTest, FreedTimerNeverFires) {
   Application.InitializeHeadless();  // frees the form and its timer
-  Application.AdvanceClock(1000);
+  HeadlessDriver::AdvanceClock(1000);
   SUCCEED();
 }
 

@@ -4,6 +4,7 @@
 
 #include "Solution.h"
 #include "VkkWindow.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(DescriptionTest, TheControlsAndTheStateFollowTheCargo) {
   EXPECT_EQ(View.State,
             "Na ľavom brehu: nič. Na pravom brehu: vlk, kapusta. Prievozník sa plaví na ľavý "
             "breh, v loďke: koza.");
-  Application.AdvanceClock(1500);
+  HeadlessDriver::AdvanceClock(1500);
   View = Form2->AccessibleView();
   EXPECT_EQ(View.State,
             "Na ľavom brehu: koza. Na pravom brehu: vlk, kapusta. Prievozník s loďkou je pri "
@@ -54,20 +55,20 @@ TEST_F(DescriptionTest, EachOutcomeIsTheMessageFromTheStepThatWritesIt) {
   for (const TCase& Case : {TCase{&TForm2::VlkR, "!!! KOZA ZOŽRALA KAPUSTU !!!"},
                             TCase{&TForm2::KapustaR, "!!! VLK ZOŽRAL KOZU !!!"}}) {
     SCOPED_TRACE(Case.Message);
-    Application.PressKey(Form2, {TKey::F2});
+    HeadlessDriver::PressKey(Form2, {TKey::F2});
     Cross(Case.Naklad, &TForm2::LodkaR);
-    Application.AdvanceClock(50);
+    HeadlessDriver::AdvanceClock(50);
     EXPECT_EQ(Form2->AccessibleView().Message, "") << "nothing is judged on the first step";
-    Application.AdvanceClock(50);
+    HeadlessDriver::AdvanceClock(50);
     EXPECT_EQ(Form2->AccessibleView().Message, Case.Message);
-    Application.AdvanceClock(1500);
+    HeadlessDriver::AdvanceClock(1500);
     EXPECT_EQ(Form2->AccessibleView().Message, Case.Message);
   }
-  Application.PressKey(Form2, {TKey::F2});
+  HeadlessDriver::PressKey(Form2, {TKey::F2});
   EXPECT_EQ(Form2->AccessibleView().Message, "");
   for (const auto& [Naklad, Plav] : kShortestSolution) {
     Cross(Naklad, Plav);
-    Application.AdvanceClock(1500);
+    HeadlessDriver::AdvanceClock(1500);
   }
   EXPECT_EQ(Form2->AccessibleView().Message, "NÁKLAD SA PODARILO PREVIEZŤ");
 }

@@ -17,6 +17,7 @@
 #include "Unit2.h"
 #include "VKKLodka.h"
 #include "VkkWindow.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class GameTest : public TVkkWindowTest {
   // Clicks a point of Control that no control above it covers.
   void ClickOn(TControl* Control) {
     if (auto Point = ClickPoint(*Form2, *Control)) {
-      Application.Click(Form2, Point->X, Point->Y);
+      HeadlessDriver::Click(Form2, Point->X, Point->Y);
     } else {
       ADD_FAILURE() << Control->Name() << " cannot be clicked";
     }
@@ -79,7 +80,7 @@ class GameTest : public TVkkWindowTest {
   void Sail(TControl* Control) {
     ClickOn(Control);
     ASSERT_TRUE(Form2->DajHru()->PrebiehaPrevoz());
-    Application.AdvanceClock(1500);
+    HeadlessDriver::AdvanceClock(1500);
     ASSERT_FALSE(Form2->DajHru()->PrebiehaPrevoz());
   }
 
@@ -217,12 +218,12 @@ TEST_F(GameTest, PieceLeftAloneWithItsFoodEatsItAndLoadingIsRefusedAfterwards) {
     ClickOn(Form2->ZnovuImage);
     ClickOn(Form2->*C.Naklad);
     ClickOn(Form2->LodkaR);
-    Application.AdvanceClock(50);
+    HeadlessDriver::AdvanceClock(50);
     EXPECT_TRUE((Form2->*C.Zjedeny)->Visible());
-    Application.AdvanceClock(50);  // the second step judges the bank left behind
+    HeadlessDriver::AdvanceClock(50);  // the second step judges the bank left behind
     EXPECT_FALSE((Form2->*C.Zjedeny)->Visible());
     EXPECT_FALSE(Form2->DajHru()->JeKoniec());
-    Application.AdvanceClock(1400);
+    HeadlessDriver::AdvanceClock(1400);
     EXPECT_TRUE(Form2->DajHru()->JeKoniec());
     EXPECT_EQ(BoardMismatch({C.Sprava}), "");
 
@@ -263,26 +264,26 @@ TEST_F(GameTest, LoadingTakesOnePieceFromTheBankWhereTheBoatIsAndUnloadingPutsIt
 TEST_F(GameTest, DuringACrossingOnlyRestartActs) {
   ClickOn(Form2->KozaR);
   ClickOn(Form2->KotvaR);
-  Application.AdvanceClock(500);
+  HeadlessDriver::AdvanceClock(500);
   for (TImage* Hotspot :
        {Form2->VlkR, Form2->KapustaR, Form2->LodkaL, Form2->LodkaR, Form2->KotvaL, Form2->KotvaR}) {
     ClickOn(Hotspot);
   }
   EXPECT_TRUE(Form2->VlkR->Visible());
   EXPECT_TRUE(Form2->KapustaR->Visible());
-  Application.AdvanceClock(1000);  // the crossing ends when it would have ended anyway
+  HeadlessDriver::AdvanceClock(1000);  // the crossing ends when it would have ended anyway
   EXPECT_EQ(Lavy()->DajLodku(), Lodka());
   EXPECT_NE(Lavy()->DajKozu(), nullptr);
   EXPECT_EQ(BoardMismatch({}), "");
 
   ClickOn(Form2->KozaL);
   ClickOn(Form2->LodkaL);
-  Application.AdvanceClock(700);
+  HeadlessDriver::AdvanceClock(700);
   ClickOn(Form2->ZnovuImage);
   EXPECT_FALSE(Form2->DajHru()->PrebiehaPrevoz());
   EXPECT_FALSE(Form2->Timer1->Enabled());
   EXPECT_FALSE(Form2->Timer1->OnTimer());
-  Application.AdvanceClock(3000);
+  HeadlessDriver::AdvanceClock(3000);
   EXPECT_TRUE(Pravy()->Kompletny());
   EXPECT_EQ(Pravy()->DajLodku(), Lodka());
   EXPECT_EQ(BoardMismatch({}), "");
@@ -291,14 +292,14 @@ TEST_F(GameTest, DuringACrossingOnlyRestartActs) {
 TEST_F(GameTest, ClosingDuringACrossingEndsTheProgramCleanly) {
   ClickOn(Form2->KozaR);
   ClickOn(Form2->LodkaR);
-  Application.AdvanceClock(700);
+  HeadlessDriver::AdvanceClock(700);
   Form2->Close();
   EXPECT_TRUE(Application.Terminated());
   EXPECT_EQ(Form2->DajHru(), nullptr);
   EXPECT_FALSE(Form2->Timer1->Enabled());
   EXPECT_FALSE(Form2->Timer1->OnTimer());
-  Application.AdvanceClock(3000);
-  EXPECT_TRUE(Application.ShownErrors().empty());
+  HeadlessDriver::AdvanceClock(3000);
+  EXPECT_TRUE(HeadlessDriver::ShownErrors().empty());
 }
 
 }  // namespace
@@ -315,7 +316,7 @@ TEST_F(GameTest, WithoutAFontEachOutcomeIsStillDecidedAndItsErrorShownOnce) {
   EXPECT_EQ(Lavy()->DajLodku(), Lodka());
   EXPECT_NE(Lavy()->DajVlka(), nullptr);
   EXPECT_TRUE(Form2->DajHru()->JeKoniec());
-  EXPECT_EQ(Application.ShownErrors(), NoFont);
+  EXPECT_EQ(HeadlessDriver::ShownErrors(), NoFont);
   EXPECT_EQ(BoardMismatch({}), "");
 
   // The game plays on: a new game to its success, whose message fails at the very end.
@@ -329,6 +330,6 @@ TEST_F(GameTest, WithoutAFontEachOutcomeIsStillDecidedAndItsErrorShownOnce) {
   EXPECT_TRUE(Lavy()->Kompletny());
   EXPECT_EQ(Lavy()->DajLodku(), Lodka());
   EXPECT_TRUE(Form2->DajHru()->JeKoniec());
-  EXPECT_EQ(Application.ShownErrors(), (std::vector<std::string>{NoFont[0], NoFont[0]}));
+  EXPECT_EQ(HeadlessDriver::ShownErrors(), (std::vector<std::string>{NoFont[0], NoFont[0]}));
   EXPECT_EQ(BoardMismatch({}), "");
 }

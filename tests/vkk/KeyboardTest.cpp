@@ -7,13 +7,14 @@
 #include "Unit2.h"
 #include "VKKBreh.h"
 #include "VkkWindow.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
 class KeyboardTest : public TVkkWindowTest {
  protected:
   void Press(TKey Key, char32_t Character = 0, bool Control = false) {
-    Application.PressKey(Form2, {Key, Character, false, Control});
+    HeadlessDriver::PressKey(Form2, {Key, Character, false, Control});
   }
   // Tabs to Control and presses Enter on it.
   void Choose(TControl* Control) {
@@ -32,7 +33,7 @@ TEST_F(KeyboardTest, TheShortestSolutionIsPlayedByTabAndEnterAlone) {
     }
     Choose(Form2->*Plav);
     ASSERT_TRUE(Form2->DajHru()->PrebiehaPrevoz());
-    Application.AdvanceClock(1500);
+    HeadlessDriver::AdvanceClock(1500);
   }
   EXPECT_TRUE(As<TVKKBreh>(Form2->DajHru()->DajLavyBreh())->Kompletny());
   EXPECT_TRUE(Form2->DajHru()->JeKoniec());

@@ -10,6 +10,7 @@
 #include "Solution.h"
 #include "SysUtils.h"
 #include "Unit2.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool ClickOn(TControl* Control) {
     std::cerr << Control->Name() << " cannot be clicked\n";
     return false;
   }
-  Application.Click(Form2, Point->X, Point->Y);
+  HeadlessDriver::Click(Form2, Point->X, Point->Y);
   std::cout << "click " << Point->X << ' ' << Point->Y << '\n';
   return true;
 }
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::cout << "wait\n";
-    Application.AdvanceClock(1500);
+    HeadlessDriver::AdvanceClock(1500);
   }
   TVKK* Hra = Form2->DajHru();
   const bool Uspech = Hra->JeKoniec() && As<TVKKBreh>(Hra->DajLavyBreh())->Kompletny();

@@ -20,6 +20,7 @@
 #include "Solver.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "headless/HeadlessDriver.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ class TLine {
     if (!Point) {
       throw std::runtime_error(Control->Name() + " receives no clicks");
     }
-    Application.Click(FForm, Point->X, Point->Y);
+    HeadlessDriver::Click(FForm, Point->X, Point->Y);
     Step("\"click\": [" + std::to_string(Point->X) + ", " + std::to_string(Point->Y) + "]");
   }
   // A key as the browser names it (key, code) and as the class library gets it.
   void Key(const std::string& Name, const std::string& Code, const TKeyStroke& Stroke) {
-    Application.PressKey(FForm, Stroke);
+    HeadlessDriver::PressKey(FForm, Stroke);
     Step("\"key\": [\"" + Name + "\", \"" + Code + "\", " + (Stroke.Shift ? "true" : "false") +
          "]");
   }
@@ -120,7 +121,7 @@ class TLine {
     Key("Enter", "Enter", {TKey::Enter});
   }
   void Wait(int Ms) {
-    Application.AdvanceClock(Ms);
+    HeadlessDriver::AdvanceClock(Ms);
     Step("\"wait\": " + std::to_string(Ms));
   }
   // The red pixels of the board's message, which the browser's font draws in its own shape.

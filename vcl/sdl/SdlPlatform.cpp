@@ -111,7 +111,7 @@ class TSdlWindow : public TPlatformWindow {
   void SetIcon(const TPixels& Icon, std::optional<TPixel> Key) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<TPixel*>(Icon.Row(0)), Icon.Width(),
-                                           Icon.Height(), 32, Icon.Stride() * 4,
+                                           Icon.Height(), 32, Icon.Width() * 4,
                                            SDL_PIXELFORMAT_RGB888),
         SDL_FreeSurface);
     // Without its icon the window is still the program's window: nothing to report.
@@ -142,14 +142,14 @@ class TSdlWindow : public TPlatformWindow {
       }
     };
     if (FScale == 1) {
-      Convert(Frame.Row(Part.Y) + Part.X, Frame.Stride(), Part.X, Part.Y, Part.Width, Part.Height);
+      Convert(Frame.Row(Part.Y) + Part.X, Frame.Width(), Part.X, Part.Y, Part.Width, Part.Height);
       return;
     }
     TPixels Strip(Part.Width * FScale, FScale);
     for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
       ScalePixels(Frame, {Part.X, Y, Part.Width, 1}, FScale,
-                  TPixelView{Strip.Row(0), Strip.Width(), Strip.Height(), Strip.Stride()}, 0, 0);
-      Convert(Strip.Row(0), Strip.Stride(), Part.X * FScale, Y * FScale, Strip.Width(), FScale);
+                  TPixelView{Strip.Row(0), Strip.Width(), Strip.Height(), Strip.Width()}, 0, 0);
+      Convert(Strip.Row(0), Strip.Width(), Part.X * FScale, Y * FScale, Strip.Width(), FScale);
     }
   }
 
