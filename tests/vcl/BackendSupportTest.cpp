@@ -1,0 +1,53 @@
+// What the core does once for every backend: the one face a rasteriser keeps open.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FaceCache.h"
+
+namespace {
+
+// A face that writes down its opening and closing, and cannot be had by the name "none".
+class TLoggedFace {
+ public:
+  TLoggedFace(std::string_view Name, std::int32_t Height)
+      : FWhat(std::string(Name) + " " + std::to_string(Height)) {
+    if (Name == "none") {
+      throw std::runtime_error("no such face");
+    }
+    Log.push_back("open " + FWhat);
+  }
+  ~TLoggedFace() { Log.push_back("close " + FWhat); }
+  TLoggedFace(const TLoggedFace&) = delete;
+  TLoggedFace& operator=(const TLoggedFace&) = delete;
+
+  static inline std::vector<std::string> Log;
+
+ private:
+  std::string FWhat;
+};
+
+TEST(FaceCache, KeepsTheFaceWhileItIsAskedForAndClosesItBeforeTheNextOpens) {
+  TLoggedFace::Log.clear();
+  {
+    TFaceCache<TLoggedFace> Faces;
+    TLoggedFace& First = Faces.Open("Sans", 12);
+    EXPECT_EQ(&Faces.Open("Sans", 12), &First);
+    Faces.Open("Sans", -12);
+    Faces.Open("Serif", -12);
+    EXPECT_EQ(TLoggedFace::Log,
+              (std::vector<std::string>{"open Sans 12", "close Sans 12", "open Sans -12",
+                                        "close Sans -12", "open Serif -12"}));
+    // A face that cannot be had leaves none kept, and the one before is opened anew.
+    TLoggedFace::Log.clear();
+    EXPECT_THROW(Faces.Open("none", 12), std::runtime_error);
+    Faces.Open("Serif", -12);
+    EXPECT_EQ(TLoggedFace::Log, (std::vector<std::string>{"close Serif -12", "open Serif -12"}));
+    TLoggedFace::Log.clear();
+  }
+  EXPECT_EQ(TLoggedFace::Log, (std::vector<std::string>{"close Serif -12"}));
+}
+
+}  // namespace
