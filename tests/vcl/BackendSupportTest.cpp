@@ -1,11 +1,14 @@
-// What the core does once for every backend: the one face a rasteriser keeps open.
+// What the core does once for every backend: the one face a rasteriser keeps open, and the
+// lookup of named keys.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "FaceCache.h"
+#include "KeyNames.h"
 
 namespace {
 
@@ -48,6 +51,28 @@ TEST(FaceCache, KeepsTheFaceWhileItIsAskedForAndClosesItBeforeTheNextOpens) {
     TLoggedFace::Log.clear();
   }
   EXPECT_EQ(TLoggedFace::Log, (std::vector<std::string>{"close Serif -12"}));
+}
+
+TEST(KeyNames, AKeyByAnyOfItsCodesAndLettersUnshifted) {
+  static constexpr std::array<TNamedKey<int>, 3> kTable = {{
+      {13, TKey::Enter},
+      {9, TKey::Tab},
+      {271, TKey::Enter},
+  }};
+  EXPECT_EQ(NamedKeyOf(kTable, 13), TKey::Enter);
+  EXPECT_EQ(NamedKeyOf(kTable, 271), TKey::Enter);
+  EXPECT_EQ(NamedKeyOf(kTable, 9), TKey::Tab);
+  EXPECT_EQ(NamedKeyOf(kTable, 10), std::nullopt);
+
+  struct TCase {
+    char32_t Typed, Key;
+  };
+  // The capitals' neighbours in ASCII and the accented capitals are left as they are.
+  for (const TCase& Case :
+       {TCase{U'A', U'a'}, TCase{U'Z', U'z'}, TCase{U'q', U'q'}, TCase{U'@', U'@'},
+        TCase{U'[', U'['}, TCase{U'1', U'1'}, TCase{U'Ô', U'Ô'}}) {
+    EXPECT_EQ(Unshifted(Case.Typed), Case.Key) << static_cast<unsigned>(Case.Typed);
+  }
 }
 
 }  // namespace
