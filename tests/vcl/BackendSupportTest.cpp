@@ -1,5 +1,5 @@
-// What the core does once for every backend: the one face a rasteriser keeps open, and the
-// lookup of named keys.
+// What the core does once for every backend: the wait for the next deadline, the one face a
+// rasteriser keeps open, and the lookup of named keys.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,8 +9,30 @@
 
 #include "FaceCache.h"
 #include "KeyNames.h"
+#include "Platform.h"
 
 namespace {
+
+TEST(WaitUntil, TheTimeLeftNothingWhenLateAtMostTheLongestAndNoneWithoutATimer) {
+  constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
+  struct TCase {
+    std::optional<std::uint64_t> Deadline;
+    std::uint64_t Now, Longest;
+    std::optional<std::uint64_t> Expected;
+  };
+  const TCase Cases[] = {
+      {std::nullopt, 100, kForever, std::nullopt},
+      {150, 100, kForever, 50},
+      {100, 100, kForever, 0},
+      {40, 100, kForever, 0},
+      {100 + (std::uint64_t{1} << 40), 100, 1 << 30, 1 << 30},
+      {kForever, 0, kForever, kForever},
+  };
+  for (const TCase& Case : Cases) {
+    EXPECT_EQ(WaitUntil(Case.Deadline, Case.Now, Case.Longest), Case.Expected)
+        << Case.Deadline.value_or(0) << " at " << Case.Now;
+  }
+}
 
 // A face that writes down its opening and closing, and cannot be had by the name "none".
 class TLoggedFace {

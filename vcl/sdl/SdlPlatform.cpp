@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -98,8 +96,8 @@ class TSdlWindow : public TPlatformWindow {
         continue;
       }
       Put(Frame, Part, *Surface);
-      Rects.push_back(
-          {Part.X * FScale, Part.Y * FScale, Part.Width * FScale, Part.Height * FScale});
+      const TRect Shown = ScaledUp(Part, FScale);
+      Rects.push_back({Shown.X, Shown.Y, Shown.Width, Shown.Height});
     }
     if (!Rects.empty() &&
         SDL_UpdateWindowSurfaceRects(FWindow, Rects.data(), static_cast<int>(Rects.size())) != 0) {
@@ -147,8 +145,7 @@ class TSdlWindow : public TPlatformWindow {
     }
     TPixels Strip(Part.Width * FScale, FScale);
     for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
-      ScalePixels(Frame, {Part.X, Y, Part.Width, 1}, FScale,
-                  TPixelView{Strip.Row(0), Strip.Width(), Strip.Height(), Strip.Stride()}, 0, 0);
+      ScalePixels(Frame, {Part.X, Y, Part.Width, 1}, FScale, ViewOf(Strip), 0, 0);
       Convert(Strip.Row(0), Strip.Stride(), Part.X * FScale, Y * FScale, Strip.Width(), FScale);
     }
   }
@@ -363,14 +360,9 @@ std::uint64_t TSdlPlatform::NowMs() const {
 bool TSdlPlatform::Run(TEventSink& Sink) {
   Sink.Update();
   while (!Sink.Finished()) {
-    int Timeout = -1;
-    if (auto Deadline = Sink.NextDeadline()) {
-      const std::uint64_t Now = NowMs();
-      Timeout =
-          *Deadline > Now ? static_cast<int>(std::min<std::uint64_t>(*Deadline - Now, 1 << 30)) : 0;
-    }
+    const auto Wait = WaitUntil(Sink.NextDeadline(), NowMs(), 1 << 30);
     SDL_Event Event;
-    int Got = Timeout < 0 ? SDL_WaitEvent(&Event) : SDL_WaitEventTimeout(&Event, Timeout);
+    int Got = Wait ? SDL_WaitEventTimeout(&Event, static_cast<int>(*Wait)) : SDL_WaitEvent(&Event);
     while (Got != 0 && !Sink.Finished()) {
       Dispatch(Sink, Event);
       Got = SDL_PollEvent(&Event);
@@ -417,10 +409,9 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
       if (Out.Window == nullptr) {
         return;
       }
-      // Rounded down, so that a release just left of or above the window stays outside it.
       const int Scale = static_cast<TSdlWindow*>(Out.Window)->Scale();
-      Out.X = static_cast<int>(std::floor(static_cast<double>(Event.button.x) / Scale));
-      Out.Y = static_cast<int>(std::floor(static_cast<double>(Event.button.y) / Scale));
+      Out.X = PixelAt(Event.button.x, Scale);
+      Out.Y = PixelAt(Event.button.y, Scale);
       break;
     }
     case SDL_KEYDOWN: {
