@@ -10,6 +10,7 @@
 #include "DesktopScale.h"
 #include "Diagnostics.h"
 #include "ErrorBox.h"
+#include "SdlKeys.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
 
@@ -154,64 +155,6 @@ class TSdlWindow : public TPlatformWindow {
   int FScale = 1;
   std::string FTitle;  // as last given to the window
 };
-
-// The key as the class library tells keys apart; none for keys it does not.
-std::optional<TKeyStroke> StrokeOf(const SDL_KeyboardEvent& Event) {
-  TKeyStroke Stroke;
-  Stroke.Shift = (Event.keysym.mod & KMOD_SHIFT) != 0;
-  Stroke.Control = (Event.keysym.mod & KMOD_CTRL) != 0;
-  const SDL_Scancode Code = Event.keysym.scancode;
-  // Digits by their place, so that the row of digits counts on layouts that shift it too.
-  if (Code >= SDL_SCANCODE_1 && Code <= SDL_SCANCODE_9) {
-    Stroke.Character = U'1' + (Code - SDL_SCANCODE_1);
-    return Stroke;
-  }
-  if (Code >= SDL_SCANCODE_KP_1 && Code <= SDL_SCANCODE_KP_9) {
-    Stroke.Character = U'1' + (Code - SDL_SCANCODE_KP_1);
-    return Stroke;
-  }
-  switch (Event.keysym.sym) {
-    case SDLK_TAB:
-      Stroke.Key = TKey::Tab;
-      return Stroke;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      Stroke.Key = TKey::Enter;
-      return Stroke;
-    case SDLK_SPACE:
-      Stroke.Key = TKey::Space;
-      return Stroke;
-    case SDLK_ESCAPE:
-      Stroke.Key = TKey::Escape;
-      return Stroke;
-    case SDLK_BACKSPACE:
-      Stroke.Key = TKey::Backspace;
-      return Stroke;
-    case SDLK_LEFT:
-      Stroke.Key = TKey::Left;
-      return Stroke;
-    case SDLK_RIGHT:
-      Stroke.Key = TKey::Right;
-      return Stroke;
-    case SDLK_UP:
-      Stroke.Key = TKey::Up;
-      return Stroke;
-    case SDLK_DOWN:
-      Stroke.Key = TKey::Down;
-      return Stroke;
-    case SDLK_F2:
-      Stroke.Key = TKey::F2;
-      return Stroke;
-    default:
-      break;
-  }
-  // Letters by what the layout puts on the key, unshifted.
-  if (Event.keysym.sym > 32 && Event.keysym.sym < 127) {
-    Stroke.Character = static_cast<char32_t>(Event.keysym.sym);
-    return Stroke;
-  }
-  return std::nullopt;
-}
 
 // An environment variable set for the lifetime of the object, then put back as it was, so that
 // neither child processes nor the rest of the program see it.
@@ -415,7 +358,7 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
       break;
     }
     case SDL_KEYDOWN: {
-      const auto Stroke = StrokeOf(Event.key);
+      const auto Stroke = KeyStrokeOf(Event.key.keysym);
       Out.Window = WindowOf(Event.key.windowID);
       if (!Stroke || Out.Window == nullptr) {
         return;
