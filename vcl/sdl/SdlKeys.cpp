@@ -18,26 +18,21 @@ std::optional<TKeyStroke> KeyStrokeOf(const SDL_Keysym& Key) {
       {SDLK_DOWN, TKey::Down},
       {SDLK_F2, TKey::F2},
   }};
-  TKeyStroke Stroke;
-  Stroke.Shift = (Key.mod & KMOD_SHIFT) != 0;
-  Stroke.Control = (Key.mod & KMOD_CTRL) != 0;
+  const bool Shift = (Key.mod & KMOD_SHIFT) != 0;
+  const bool Control = (Key.mod & KMOD_CTRL) != 0;
   const SDL_Scancode Code = Key.scancode;
   if (Code >= SDL_SCANCODE_1 && Code <= SDL_SCANCODE_9) {
-    Stroke.Character = U'1' + (Code - SDL_SCANCODE_1);
-    return Stroke;
+    return TKeyStroke{TKey::Character, U'1' + (Code - SDL_SCANCODE_1), Shift, Control};
   }
   if (Code >= SDL_SCANCODE_KP_1 && Code <= SDL_SCANCODE_KP_9) {
-    Stroke.Character = U'1' + (Code - SDL_SCANCODE_KP_1);
-    return Stroke;
+    return TKeyStroke{TKey::Character, U'1' + (Code - SDL_SCANCODE_KP_1), Shift, Control};
   }
   if (const auto Named = NamedKeyOf(kNamed, Key.sym)) {
-    Stroke.Key = *Named;
-    return Stroke;
+    return TKeyStroke{*Named, 0, Shift, Control};
   }
   // SDL names a character key by what the layout puts on it, unshifted already.
   if (Key.sym > 32 && Key.sym < 127) {
-    Stroke.Character = static_cast<char32_t>(Key.sym);
-    return Stroke;
+    return TKeyStroke{TKey::Character, static_cast<char32_t>(Key.sym), Shift, Control};
   }
   return std::nullopt;
 }

@@ -42,21 +42,15 @@ std::optional<TKeyStroke> KeyStrokeOf(std::string_view Key, std::string_view Cod
       {"ArrowDown", TKey::Down},
       {"F2", TKey::F2},
   }};
-  TKeyStroke Stroke;
-  Stroke.Shift = Shift;
-  Stroke.Control = Control;
   if (const auto Named = NamedKeyOf(kNamed, Key)) {
-    Stroke.Key = *Named;
-    return Stroke;
+    return TKeyStroke{*Named, 0, Shift, Control};
   }
   if (Code.size() == 6 && Code.starts_with("Digit") && Code[5] >= '0' && Code[5] <= '9') {
-    Stroke.Character = static_cast<char32_t>(Code[5]);
-    return Stroke;
+    return TKeyStroke{TKey::Character, static_cast<char32_t>(Code[5]), Shift, Control};
   }
   const char32_t Character = OnlyCodePoint(Key);
   if (Character == 0) {
     return std::nullopt;
   }
-  Stroke.Character = Unshifted(Character);
-  return Stroke;
+  return TKeyStroke{TKey::Character, Unshifted(Character), Shift, Control};
 }

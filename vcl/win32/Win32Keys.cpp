@@ -20,22 +20,16 @@ std::optional<TKeyStroke> KeyStrokeOf(unsigned VirtualKey, bool Shift, bool Cont
       {VK_DOWN, TKey::Down},
       {VK_F2, TKey::F2},
   }};
-  TKeyStroke Stroke;
-  Stroke.Shift = Shift;
-  Stroke.Control = Control;
   if (const auto Named = NamedKeyOf(kNamed, VirtualKey)) {
-    Stroke.Key = *Named;
-    return Stroke;
+    return TKeyStroke{*Named, 0, Shift, Control};
   }
   // The keypad's digits, which it sends with Num Lock on, are the number row's.
   if (VirtualKey >= VK_NUMPAD0 && VirtualKey <= VK_NUMPAD9) {
-    Stroke.Character = U'0' + (VirtualKey - VK_NUMPAD0);
-    return Stroke;
+    return TKeyStroke{TKey::Character, U'0' + (VirtualKey - VK_NUMPAD0), Shift, Control};
   }
   // The codes of the digit and letter keys are their ASCII capitals.
   if ((VirtualKey >= '0' && VirtualKey <= '9') || (VirtualKey >= 'A' && VirtualKey <= 'Z')) {
-    Stroke.Character = Unshifted(VirtualKey);
-    return Stroke;
+    return TKeyStroke{TKey::Character, Unshifted(VirtualKey), Shift, Control};
   }
   return std::nullopt;
 }
