@@ -1,7 +1,9 @@
 #include "Pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "SysUtils.h"
@@ -183,9 +185,43 @@ void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, const TPix
 }
 
 void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& Target) {
-  const TPixelView View{Target.Row(0), Target.Width(), Target.Height(), Target.Width()};
-  ScalePixels(Source, Part, Scale, View, std::int64_t{Part.X} * Scale,
+  ScalePixels(Source, Part, Scale, ViewOf(Target), std::int64_t{Part.X} * Scale,
               std::int64_t{Part.Y} * Scale);
+}
+
+TPixelView ViewOf(TPixels& Pixels) {
+  return {Pixels.Row(0), Pixels.Width(), Pixels.Height(), Pixels.Width()};
+}
+
+TRect ScaledUp(const TRect& Part, int Scale) {
+  return {Part.X * Scale, Part.Y * Scale, Part.Width * Scale, Part.Height * Scale};
+}
+
+TRect ScaledDown(const TRect& Screen, int Scale) {
+  const std::int64_t Left = FloorDivide(Screen.X, Scale);
+  const std::int64_t Top = FloorDivide(Screen.Y, Scale);
+  const std::int64_t Right = -FloorDivide(-(std::int64_t{Screen.X} + Screen.Width), Scale);
+  const std::int64_t Bottom = -FloorDivide(-(std::int64_t{Screen.Y} + Screen.Height), Scale);
+  return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
+          static_cast<int>(Bottom - Top)};
+}
+
+int PixelAt(double Position) {
+  if (std::isnan(Position)) {
+    return -1;
+  }
+  const double Floor = std::floor(Position);
+  if (Floor <= std::numeric_limits<int>::min()) {
+    return std::numeric_limits<int>::min();
+  }
+  if (Floor >= std::numeric_limits<int>::max()) {
+    return std::numeric_limits<int>::max();
+  }
+  return static_cast<int>(Floor);
+}
+
+int PixelAt(int Position, int Scale) {
+  return static_cast<int>(FloorDivide(Position, Scale));
 }
 
 int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight) {

@@ -129,3 +129,21 @@ void ScalePixels(const TPixels& Source, const TRect& Part, int Scale, TPixels& T
 // The largest whole factor, from Wanted down to 1, at which a Width x Height picture fits an
 // area of AreaWidth x AreaHeight; 1 when even that does not fit.
 int FittingScale(int Wanted, int Width, int Height, int AreaWidth, int AreaHeight);
+
+// The pixels of Pixels as a view, for what draws into memory of any owner.
+TPixelView ViewOf(TPixels& Pixels);
+
+// A picture shown Scale times larger puts each of its pixels on a Scale x Scale square of the
+// screen, its corner on the screen's. ScaledUp is where the pixels of Part go; ScaledDown the
+// pixels whose squares meet the screen rectangle Screen (not empty), so that drawing them
+// covers it.
+TRect ScaledUp(const TRect& Part, int Scale);
+TRect ScaledDown(const TRect& Screen, int Scale);
+
+// The pixel that holds the point Position pixels from the picture's edge, across or down:
+// rounded down, so that a point just left of or above the picture lies outside it, at -1, and
+// not on its first pixel. Positions past int's range stay at its ends; one that is not a
+// number lies outside, at -1.
+int PixelAt(double Position);
+// The pixel of a picture shown Scale times larger whose square holds the screen point Position.
+int PixelAt(int Position, int Scale);

@@ -3,7 +3,9 @@
 // timers and hit testing are the core's; a backend only moves them to and from the system.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -97,6 +99,17 @@ class TEventSink {
  protected:
   ~TEventSink() = default;
 };
+
+// How long a loop waits, in milliseconds from Now, for the sink's next Deadline: 0 when that has
+// passed, at most Longest (the longest wait the system takes), none when no timer runs.
+constexpr std::optional<std::uint64_t> WaitUntil(
+    std::optional<std::uint64_t> Deadline, std::uint64_t Now,
+    std::uint64_t Longest = std::numeric_limits<std::uint64_t>::max()) {
+  if (!Deadline) {
+    return std::nullopt;
+  }
+  return *Deadline > Now ? std::min(*Deadline - Now, Longest) : 0;
+}
 
 class TPlatform {
  public:

@@ -1,6 +1,7 @@
 // Whole-pixel scaling of composed frames and the choice of a factor that fits the screen.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Pixels.h"
@@ -77,6 +78,69 @@ TEST(FittingScale, TheWantedFactorOrTheLargestThatFits) {
   for (const TCase& Case : Cases) {
     EXPECT_EQ(FittingScale(Case.Wanted, 634, 448, Case.AreaWidth, Case.AreaHeight), Case.Expected)
         << Case.Wanted << " in " << Case.AreaWidth << " x " << Case.AreaHeight;
+  }
+}
+
+TEST(PixelAt, ScreenPointsRoundDownSoThatPointsBeforeTheEdgeLieOutside) {
+  struct TCase {
+    int Position, Scale, Expected;
+  };
+  const TCase Cases[] = {
+      {0, 1, 0}, {5, 1, 5},   {-1, 1, -1}, {0, 2, 0},   {1, 2, 0},
+      {2, 2, 1}, {-1, 2, -1}, {-2, 2, -1}, {-3, 2, -2}, {8, 3, 2},
+  };
+  for (const TCase& Case : Cases) {
+    EXPECT_EQ(PixelAt(Case.Position, Case.Scale), Case.Expected)
+        << Case.Position << " at " << Case.Scale;
+  }
+}
+
+TEST(PixelAt, FractionalPointsRoundDownAndStayInsideIntsRange) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct TCase {
+    double Position;
+    int Expected;
+  };
+  const TCase Cases[] = {
+      {0.0, 0},
+      {0.999, 0},
+      {-0.001, -1},
+      {-1.0, -1},
+      {633.5, 633},
+      {1e300, kMost},
+      {-1e300, kLeast},
+      {kInfinity, kMost},
+      {-kInfinity, kLeast},
+      {2147483646.5, 2147483646},
+      {std::numeric_limits<double>::quiet_NaN(), -1},
+  };
+  for (const TCase& Case : Cases) {
+    EXPECT_EQ(PixelAt(Case.Position), Case.Expected) << Case.Position;
+  }
+}
+
+TEST(ScaledRects, UpTheSquaresOfAPartDownThePixelsWhoseSquaresMeetTheScreen) {
+  EXPECT_EQ(ScaledUp({1, 2, 3, 4}, 3), (TRect{3, 6, 9, 12}));
+  EXPECT_EQ(ScaledUp({1, 2, 3, 4}, 1), (TRect{1, 2, 3, 4}));
+  struct TCase {
+    TRect Screen;
+    int Scale;
+    TRect Expected;
+  };
+  const TCase Cases[] = {
+      {{0, 0, 4, 4}, 2, {0, 0, 2, 2}}, {{1, 1, 2, 2}, 2, {0, 0, 2, 2}},
+      {{3, 5, 1, 1}, 2, {1, 2, 1, 1}}, {{0, 0, 5, 3}, 3, {0, 0, 2, 1}},
+      {{2, 3, 4, 5}, 1, {2, 3, 4, 5}}, {{-3, -1, 2, 2}, 2, {-2, -1, 2, 2}},
+  };
+  for (const TCase& Case : Cases) {
+    const TRect Part = ScaledDown(Case.Screen, Case.Scale);
+    EXPECT_EQ(Part, Case.Expected)
+        << Case.Screen.X << ", " << Case.Screen.Y << " at " << Case.Scale;
+    // What those pixels cover holds the screen rectangle.
+    const TRect Covered = ScaledUp(Part, Case.Scale);
+    EXPECT_EQ(Union(Covered, Case.Screen), Covered);
   }
 }
 

@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -12,6 +10,7 @@
 #include "DesktopScale.h"
 #include "Diagnostics.h"
 #include "ErrorBox.h"
+#include "SdlKeys.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
 
@@ -98,8 +97,8 @@ class TSdlWindow : public TPlatformWindow {
         continue;
       }
       Put(Frame, Part, *Surface);
-      Rects.push_back(
-          {Part.X * FScale, Part.Y * FScale, Part.Width * FScale, Part.Height * FScale});
+      const TRect Shown = ScaledUp(Part, FScale);
+      Rects.push_back({Shown.X, Shown.Y, Shown.Width, Shown.Height});
     }
     if (!Rects.empty() &&
         SDL_UpdateWindowSurfaceRects(FWindow, Rects.data(), static_cast<int>(Rects.size())) != 0) {
@@ -147,8 +146,7 @@ class TSdlWindow : public TPlatformWindow {
     }
     TPixels Strip(Part.Width * FScale, FScale);
     for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
-      ScalePixels(Frame, {Part.X, Y, Part.Width, 1}, FScale,
-                  TPixelView{Strip.Row(0), Strip.Width(), Strip.Height(), Strip.Width()}, 0, 0);
+      ScalePixels(Frame, {Part.X, Y, Part.Width, 1}, FScale, ViewOf(Strip), 0, 0);
       Convert(Strip.Row(0), Strip.Width(), Part.X * FScale, Y * FScale, Strip.Width(), FScale);
     }
   }
@@ -157,64 +155,6 @@ class TSdlWindow : public TPlatformWindow {
   int FScale = 1;
   std::string FTitle;  // as last given to the window
 };
-
-// The key as the class library tells keys apart; none for keys it does not.
-std::optional<TKeyStroke> StrokeOf(const SDL_KeyboardEvent& Event) {
-  TKeyStroke Stroke;
-  Stroke.Shift = (Event.keysym.mod & KMOD_SHIFT) != 0;
-  Stroke.Control = (Event.keysym.mod & KMOD_CTRL) != 0;
-  const SDL_Scancode Code = Event.keysym.scancode;
-  // Digits by their place, so that the row of digits counts on layouts that shift it too.
-  if (Code >= SDL_SCANCODE_1 && Code <= SDL_SCANCODE_9) {
-    Stroke.Character = U'1' + (Code - SDL_SCANCODE_1);
-    return Stroke;
-  }
-  if (Code >= SDL_SCANCODE_KP_1 && Code <= SDL_SCANCODE_KP_9) {
-    Stroke.Character = U'1' + (Code - SDL_SCANCODE_KP_1);
-    return Stroke;
-  }
-  switch (Event.keysym.sym) {
-    case SDLK_TAB:
-      Stroke.Key = TKey::Tab;
-      return Stroke;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      Stroke.Key = TKey::Enter;
-      return Stroke;
-    case SDLK_SPACE:
-      Stroke.Key = TKey::Space;
-      return Stroke;
-    case SDLK_ESCAPE:
-      Stroke.Key = TKey::Escape;
-      return Stroke;
-    case SDLK_BACKSPACE:
-      Stroke.Key = TKey::Backspace;
-      return Stroke;
-    case SDLK_LEFT:
-      Stroke.Key = TKey::Left;
-      return Stroke;
-    case SDLK_RIGHT:
-      Stroke.Key = TKey::Right;
-      return Stroke;
-    case SDLK_UP:
-      Stroke.Key = TKey::Up;
-      return Stroke;
-    case SDLK_DOWN:
-      Stroke.Key = TKey::Down;
-      return Stroke;
-    case SDLK_F2:
-      Stroke.Key = TKey::F2;
-      return Stroke;
-    default:
-      break;
-  }
-  // Letters by what the layout puts on the key, unshifted.
-  if (Event.keysym.sym > 32 && Event.keysym.sym < 127) {
-    Stroke.Character = static_cast<char32_t>(Event.keysym.sym);
-    return Stroke;
-  }
-  return std::nullopt;
-}
 
 // An environment variable set for the lifetime of the object, then put back as it was, so that
 // neither child processes nor the rest of the program see it.
@@ -363,14 +303,9 @@ std::uint64_t TSdlPlatform::NowMs() const {
 bool TSdlPlatform::Run(TEventSink& Sink) {
   Sink.Update();
   while (!Sink.Finished()) {
-    int Timeout = -1;
-    if (auto Deadline = Sink.NextDeadline()) {
-      const std::uint64_t Now = NowMs();
-      Timeout =
-          *Deadline > Now ? static_cast<int>(std::min<std::uint64_t>(*Deadline - Now, 1 << 30)) : 0;
-    }
+    const auto Wait = WaitUntil(Sink.NextDeadline(), NowMs(), 1 << 30);
     SDL_Event Event;
-    int Got = Timeout < 0 ? SDL_WaitEvent(&Event) : SDL_WaitEventTimeout(&Event, Timeout);
+    int Got = Wait ? SDL_WaitEventTimeout(&Event, static_cast<int>(*Wait)) : SDL_WaitEvent(&Event);
     while (Got != 0 && !Sink.Finished()) {
       Dispatch(Sink, Event);
       Got = SDL_PollEvent(&Event);
@@ -417,14 +352,13 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
       if (Out.Window == nullptr) {
         return;
       }
-      // Rounded down, so that a release just left of or above the window stays outside it.
       const int Scale = static_cast<TSdlWindow*>(Out.Window)->Scale();
-      Out.X = static_cast<int>(std::floor(static_cast<double>(Event.button.x) / Scale));
-      Out.Y = static_cast<int>(std::floor(static_cast<double>(Event.button.y) / Scale));
+      Out.X = PixelAt(Event.button.x, Scale);
+      Out.Y = PixelAt(Event.button.y, Scale);
       break;
     }
     case SDL_KEYDOWN: {
-      const auto Stroke = StrokeOf(Event.key);
+      const auto Stroke = KeyStrokeOf(Event.key.keysym);
       Out.Window = WindowOf(Event.key.windowID);
       if (!Stroke || Out.Window == nullptr) {
         return;

@@ -4,25 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "SysUtils.h"
 
 class TSdlText::TFace {
  public:
-  TFace(std::string_view Name, std::int32_t Height) : FName(Name), FHeight(Height) {
-    const std::string Family = FName.empty() ? "sans-serif" : FName;
+  TFace(std::string_view Name, std::int32_t Height) {
+    const std::string Family = Name.empty() ? "sans-serif" : std::string(Name);
     std::string Path;
     int Index = 0;
     if (!FText.FindFace(Family, Path, Index)) {
       throw Exception("No font found for '" + Family + "'");
     }
     // SDL_ttf sizes are points at 72 dpi, so a size is the characters' height in pixels.
-    const int Wanted = std::clamp(std::abs(FHeight), 1, 1000);
+    const int Wanted = std::clamp(std::abs(Height), 1, 1000);
     FFont = FText.OpenFontIndex(Path.c_str(), Wanted, Index);
     if (FFont == nullptr) {
       throw Exception("Cannot open font " + Path + ": " + SDL_GetError());
     }
-    if (FHeight > 0) {
+    if (Height > 0) {
       // A cell height: scale the size until the line height matches.
       int Size = Wanted;
       for (int Attempt = 0; Attempt < 4 && FText.FontHeight(FFont) != Wanted; ++Attempt) {
@@ -37,10 +39,6 @@ class TSdlText::TFace {
   ~TFace() { FText.CloseFont(FFont); }
   TFace(const TFace&) = delete;
   TFace& operator=(const TFace&) = delete;
-
-  bool Matches(std::string_view Name, std::int32_t Height) const {
-    return Name == FName && Height == FHeight;
-  }
 
   TAlphaMask Render(const std::string& Text) const {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Rendered(
@@ -64,8 +62,6 @@ class TSdlText::TFace {
 
  private:
   TTextLibrary FText;
-  std::string FName;
-  std::int32_t FHeight;
   TTF_Font* FFont = nullptr;
 };
 
@@ -73,14 +69,6 @@ TSdlText::TSdlText() = default;
 
 TSdlText::~TSdlText() = default;
 
-TSdlText::TFace& TSdlText::Open(std::string_view Name, std::int32_t Height) {
-  if (!FFace || !FFace->Matches(Name, Height)) {
-    FFace.reset();
-    FFace = std::make_unique<TFace>(Name, Height);
-  }
-  return *FFace;
-}
-
 TAlphaMask TSdlText::Render(std::string_view Face, std::int32_t Height, std::string_view Text) {
-  return Open(Face, Height).Render(std::string(Text));
+  return FFaces.Open(Face, Height).Render(std::string(Text));
 }

@@ -1,7 +1,8 @@
 #include "WebKeys.h"
 
 #include <array>
-#include <utility>
+
+#include "KeyNames.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ char32_t OnlyCodePoint(std::string_view Text) {
 
 std::optional<TKeyStroke> KeyStrokeOf(std::string_view Key, std::string_view Code, bool Shift,
                                       bool Control) {
-  static constexpr std::array<std::pair<std::string_view, TKey>, 10> kNamed = {{
+  static constexpr std::array<TNamedKey<std::string_view>, 10> kNamed = {{
       {"Tab", TKey::Tab},
       {"Enter", TKey::Enter},
       {" ", TKey::Space},
@@ -41,26 +42,15 @@ std::optional<TKeyStroke> KeyStrokeOf(std::string_view Key, std::string_view Cod
       {"ArrowDown", TKey::Down},
       {"F2", TKey::F2},
   }};
-  TKeyStroke Stroke;
-  Stroke.Shift = Shift;
-  Stroke.Control = Control;
-  for (const auto& [Name, Named] : kNamed) {
-    if (Key == Name) {
-      Stroke.Key = Named;
-      return Stroke;
-    }
+  if (const auto Named = NamedKeyOf(kNamed, Key)) {
+    return TKeyStroke{*Named, 0, Shift, Control};
   }
   if (Code.size() == 6 && Code.starts_with("Digit") && Code[5] >= '0' && Code[5] <= '9') {
-    Stroke.Character = static_cast<char32_t>(Code[5]);
-    return Stroke;
+    return TKeyStroke{TKey::Character, static_cast<char32_t>(Code[5]), Shift, Control};
   }
-  char32_t Character = OnlyCodePoint(Key);
+  const char32_t Character = OnlyCodePoint(Key);
   if (Character == 0) {
     return std::nullopt;
   }
-  if (Character >= 'A' && Character <= 'Z') {
-    Character += 'a' - 'A';  // Shift gave the capital; the stroke names the key
-  }
-  Stroke.Character = Character;
-  return Stroke;
+  return TKeyStroke{TKey::Character, Unshifted(Character), Shift, Control};
 }

@@ -3,8 +3,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "Diagnostics.h"
@@ -375,10 +373,8 @@ class TWebWindow : public TPlatformWindow {
     TPlatformEvent Out;
     Out.Kind = Release ? TPlatformEvent::Release : TPlatformEvent::Press;
     Out.Window = this;
-    Out.X =
-        ClientAt(static_cast<int>(std::floor(X * FLayout.PixelsWide)), FLayout.PixelsWide, FWidth);
-    Out.Y =
-        ClientAt(static_cast<int>(std::floor(Y * FLayout.PixelsHigh)), FLayout.PixelsHigh, FHeight);
+    Out.X = ClientAt(PixelAt(X * FLayout.PixelsWide), FLayout.PixelsWide, FWidth);
+    Out.Y = ClientAt(PixelAt(Y * FLayout.PixelsHigh), FLayout.PixelsHigh, FHeight);
     FPlatform.Deliver(Out);
   }
   // The keyboard came to the canvas from elsewhere in the page: the first control (the last,
@@ -564,10 +560,8 @@ void TWebPlatform::AfterUpdate() {
     Listen(nullptr);
     return;
   }
-  if (auto Deadline = FSink->NextDeadline()) {
-    const std::uint64_t Now = NowMs();
-    const double Wait = *Deadline > Now ? static_cast<double>(*Deadline - Now) : 0.0;
-    FTimeout = emscripten_set_timeout(OnTimeout, Wait, this);
+  if (const auto Wait = WaitUntil(FSink->NextDeadline(), NowMs())) {
+    FTimeout = emscripten_set_timeout(OnTimeout, static_cast<double>(*Wait), this);
   }
 }
 

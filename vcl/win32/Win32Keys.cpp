@@ -3,55 +3,33 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <array>
+
+#include "KeyNames.h"
+
 std::optional<TKeyStroke> KeyStrokeOf(unsigned VirtualKey, bool Shift, bool Control) {
-  TKeyStroke Stroke;
-  Stroke.Shift = Shift;
-  Stroke.Control = Control;
-  switch (VirtualKey) {
-    case VK_TAB:
-      Stroke.Key = TKey::Tab;
-      return Stroke;
-    case VK_RETURN:
-      Stroke.Key = TKey::Enter;
-      return Stroke;
-    case VK_SPACE:
-      Stroke.Key = TKey::Space;
-      return Stroke;
-    case VK_ESCAPE:
-      Stroke.Key = TKey::Escape;
-      return Stroke;
-    case VK_BACK:
-      Stroke.Key = TKey::Backspace;
-      return Stroke;
-    case VK_LEFT:
-      Stroke.Key = TKey::Left;
-      return Stroke;
-    case VK_RIGHT:
-      Stroke.Key = TKey::Right;
-      return Stroke;
-    case VK_UP:
-      Stroke.Key = TKey::Up;
-      return Stroke;
-    case VK_DOWN:
-      Stroke.Key = TKey::Down;
-      return Stroke;
-    case VK_F2:
-      Stroke.Key = TKey::F2;
-      return Stroke;
-    default:
-      break;
+  static constexpr std::array<TNamedKey<unsigned>, 10> kNamed = {{
+      {VK_TAB, TKey::Tab},
+      {VK_RETURN, TKey::Enter},
+      {VK_SPACE, TKey::Space},
+      {VK_ESCAPE, TKey::Escape},
+      {VK_BACK, TKey::Backspace},
+      {VK_LEFT, TKey::Left},
+      {VK_RIGHT, TKey::Right},
+      {VK_UP, TKey::Up},
+      {VK_DOWN, TKey::Down},
+      {VK_F2, TKey::F2},
+  }};
+  if (const auto Named = NamedKeyOf(kNamed, VirtualKey)) {
+    return TKeyStroke{*Named, 0, Shift, Control};
   }
   // The keypad's digits, which it sends with Num Lock on, are the number row's.
   if (VirtualKey >= VK_NUMPAD0 && VirtualKey <= VK_NUMPAD9) {
-    Stroke.Key = TKey::Character;
-    Stroke.Character = U'0' + (VirtualKey - VK_NUMPAD0);
-    return Stroke;
+    return TKeyStroke{TKey::Character, U'0' + (VirtualKey - VK_NUMPAD0), Shift, Control};
   }
   // The codes of the digit and letter keys are their ASCII capitals.
   if ((VirtualKey >= '0' && VirtualKey <= '9') || (VirtualKey >= 'A' && VirtualKey <= 'Z')) {
-    Stroke.Key = TKey::Character;
-    Stroke.Character = VirtualKey >= 'A' ? VirtualKey - 'A' + 'a' : VirtualKey;
-    return Stroke;
+    return TKeyStroke{TKey::Character, Unshifted(VirtualKey), Shift, Control};
   }
   return std::nullopt;
 }

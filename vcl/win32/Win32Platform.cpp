@@ -4,8 +4,8 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "Diagnostics.h"
 #include "SysUtils.h"
@@ -33,16 +33,15 @@ std::wstring ProgramName() {
   return Name;
 }
 
+RECT RectOf(const TRect& Rect) {
+  return {Rect.X, Rect.Y, Rect.X + Rect.Width, Rect.Y + Rect.Height};
+}
+
 TPlatformEvent EventOf(TPlatformEvent::TKind Kind, TPlatformWindow* Window) {
   TPlatformEvent Event;
   Event.Kind = Kind;
   Event.Window = Window;
   return Event;
-}
-
-// x / Scale rounded down, so that points left of or above the window stay outside it.
-int Unscale(int Value, int Scale) {
-  return Value >= 0 ? Value / Scale : -((-Value + Scale - 1) / Scale);
 }
 
 // A 32-bit top-down DIB section selected into a memory DC: the pixels that the window shows,
@@ -213,8 +212,7 @@ class TWin32Window : public TPlatformWindow {
         continue;
       }
       FFrame->Copy(Frame, Part);
-      const RECT Shown{Part.X * FScale, Part.Y * FScale, (Part.X + Part.Width) * FScale,
-                       (Part.Y + Part.Height) * FScale};
+      const RECT Shown = RectOf(ScaledUp(Part, FScale));
       InvalidateRect(FWindow, &Shown, FALSE);
     }
   }
@@ -278,8 +276,8 @@ class TWin32Window : public TPlatformWindow {
  private:
   void Deliver(TPlatformEvent::TKind Kind, LPARAM Point) {
     TPlatformEvent Event = EventOf(Kind, this);
-    Event.X = Unscale(GET_X_LPARAM(Point), FScale);
-    Event.Y = Unscale(GET_Y_LPARAM(Point), FScale);
+    Event.X = PixelAt(GET_X_LPARAM(Point), FScale);
+    Event.Y = PixelAt(GET_Y_LPARAM(Point), FScale);
     FPlatform.Deliver(Event);
   }
 
@@ -338,14 +336,12 @@ class TWin32Window : public TPlatformWindow {
              FFrame->DC(), Area.left, Area.top, SRCCOPY);
     } else {
       // Whole frame pixels, each as a square of FScale screen pixels.
-      const int Left = Area.left / FScale;
-      const int Top = Area.top / FScale;
-      const int Right = (Area.right + FScale - 1) / FScale;
-      const int Bottom = (Area.bottom + FScale - 1) / FScale;
+      const TRect Part =
+          ScaledDown({Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top}, FScale);
+      const TRect Shown = ScaledUp(Part, FScale);
       SetStretchBltMode(Target, COLORONCOLOR);
-      StretchBlt(Target, Left * FScale, Top * FScale, (Right - Left) * FScale,
-                 (Bottom - Top) * FScale, FFrame->DC(), Left, Top, Right - Left, Bottom - Top,
-                 SRCCOPY);
+      StretchBlt(Target, Shown.X, Shown.Y, Shown.Width, Shown.Height, FFrame->DC(), Part.X, Part.Y,
+                 Part.Width, Part.Height, SRCCOPY);
     }
     EndPaint(FWindow, &Painting);
   }
@@ -456,11 +452,9 @@ void TWin32Platform::Update() {
   FUpdating = false;
   // The next deadline as a timer of the system's (which rounds it up to its tick), so that it
   // falls due in whichever loop runs then.
-  if (auto Deadline = FSink->NextDeadline(); Deadline && !FSink->Finished()) {
-    const std::uint64_t Now = NowMs();
-    const std::uint64_t Wait = *Deadline > Now ? *Deadline - Now : 0;
-    SetTimer(FClock, 1, static_cast<UINT>(std::min<std::uint64_t>(Wait, USER_TIMER_MAXIMUM)),
-             nullptr);
+  if (auto Wait = WaitUntil(FSink->NextDeadline(), NowMs(), USER_TIMER_MAXIMUM);
+      Wait && !FSink->Finished()) {
+    SetTimer(FClock, 1, static_cast<UINT>(*Wait), nullptr);
   } else {
     KillTimer(FClock, 1);
   }

@@ -11,17 +11,18 @@
 
 class TWin32Text::TFace {
  public:
-  TFace(std::string_view Name, std::int32_t Height) : FName(Name), FHeight(Height) {
+  TFace(std::string_view Name, std::int32_t Height) : FHeight(Height) {
     // GDI reads a font's height as the class library does: above 0 the cell, below 0 the
     // characters. "MS Shell Dlg 2" is the system's own sans-serif dialog face.
-    const std::wstring Face = FName.empty() ? L"MS Shell Dlg 2" : Widen(FName);
+    const std::wstring Face = Name.empty() ? L"MS Shell Dlg 2" : Widen(Name);
     FFont = CreateFontW(FHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_SWISS, Face.c_str());
     FDC = CreateCompatibleDC(nullptr);
     if (FFont == nullptr || FDC == nullptr) {
       Free();
-      throw Exception("Cannot open font '" + (FName.empty() ? "MS Shell Dlg 2" : FName) + "'");
+      throw Exception("Cannot open font '" + std::string(Name.empty() ? "MS Shell Dlg 2" : Name) +
+                      "'");
     }
     SelectObject(FDC, FFont);
     SetTextColor(FDC, RGB(255, 255, 255));
@@ -31,10 +32,6 @@ class TWin32Text::TFace {
   ~TFace() { Free(); }
   TFace(const TFace&) = delete;
   TFace& operator=(const TFace&) = delete;
-
-  bool Matches(std::string_view Name, std::int32_t Height) const {
-    return Name == FName && Height == FHeight;
-  }
 
   TAlphaMask Render(std::string_view Text) const {
     const std::wstring Wide = Widen(Text);
@@ -88,7 +85,6 @@ class TWin32Text::TFace {
     }
   }
 
-  std::string FName;
   std::int32_t FHeight;
   HFONT FFont = nullptr;
   HDC FDC = nullptr;
@@ -98,14 +94,6 @@ TWin32Text::TWin32Text() = default;
 
 TWin32Text::~TWin32Text() = default;
 
-TWin32Text::TFace& TWin32Text::Open(std::string_view Name, std::int32_t Height) {
-  if (!FFace || !FFace->Matches(Name, Height)) {
-    FFace.reset();
-    FFace = std::make_unique<TFace>(Name, Height);
-  }
-  return *FFace;
-}
-
 TAlphaMask TWin32Text::Render(std::string_view Face, std::int32_t Height, std::string_view Text) {
-  return Open(Face, Height).Render(Text);
+  return FFaces.Open(Face, Height).Render(Text);
 }

@@ -1,8 +1,7 @@
 // Text through GDI: a line drawn white on black into a DIB, its grey level taken as coverage.
 #pragma once
 
-#include <memory>
-
+#include "FaceCache.h"
 #include "Platform.h"
 
 class TWin32Text : public TTextRasteriser {
@@ -15,9 +14,6 @@ class TWin32Text : public TTextRasteriser {
   TAlphaMask Render(std::string_view Face, std::int32_t Height, std::string_view Text) override;
 
  private:
-  // The font last used, kept while the same face and height are asked for.
   class TFace;
-  TFace& Open(std::string_view Name, std::int32_t Height);
-
-  std::unique_ptr<TFace> FFace;
+  TFaceCache<TFace> FFaces;
 };
