@@ -647,7 +647,11 @@ def test_offline(browser, site, plan, steps):
         # The next build: its worker names another cache and drops this one.
         worker = os.path.join(served, "sw.js")
         text = open(worker, encoding="utf-8").read().replace(caches[0], "prevozy-next")
+        built = os.stat(worker).st_mtime
         open(worker, "w", encoding="utf-8").write(text)
+        # The browser asks for the worker again only if it changed since the time the server
+        # gave, to the second; a new build comes later than the one before, as here.
+        os.utime(worker, (built + 2, built + 2))
         page.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update())")
         page.wait_for("caches.keys().then(k => k.length == 1 && k[0] == 'prevozy-next')")
         own.close()
