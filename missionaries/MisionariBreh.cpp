@@ -29,7 +29,7 @@ void TMisionariBreh::NalodLudozruta(std::int32_t Kto) {
 void TMisionariBreh::Nalod(std::int32_t& Mnozina, void (TMisionariLodka::*Pridaj)(std::int32_t),
                            std::int32_t Kto) {
   TMisionariLodka* Lodka = this->Lodka();
-  if (Lodka == nullptr || Lodka->Pocet() >= 2 || Mnozina <= 0) {
+  if (Lodka == nullptr || Lodka->Pocet() >= MisionariRozlozenie::kKapacita || Mnozina <= 0) {
     return;
   }
   if (Kto < 0) {

@@ -25,7 +25,7 @@ constexpr TPoint kPravyBreh{320, 240};
 constexpr TPoint kPravyPosun{-40, -140};
 
 // The boat as the game start builds it; the mooring at the left bank replaces the position at
-// once.
+// once. Its capacity is also where a bank stops boarding.
 constexpr TPoint kLodkaNaZaciatku{150, 75};
 constexpr std::int32_t kKapacita = 2;
 
