@@ -1,7 +1,8 @@
 // Where everything of the wolf, goat and cabbage board stands, in board pixels (the board
 // image lies at (-1, -1) of the window's client area). The banks and the boat draw from these
 // places, the window lays its hotspots over them, and the picture generator draws the pieces to
-// the frames given here. Nothing here needs more of the class library than its geometry.
+// the frames given here, and the crossing writes its outcome at the message's place. Nothing
+// here needs more of the class library than its geometry.
 #pragma once
 
 #include <array>
@@ -43,5 +44,14 @@ constexpr std::array<TMiesto, 3> kMiesta = {{
 constexpr std::size_t kVlk = 0;
 constexpr std::size_t kKoza = 1;
 constexpr std::size_t kKapusta = 2;
+
+// The outcome of a crossing is written kSpravaX right of the board's left edge, with the top
+// of its text kSpravaOdSpodu above the board's bottom edge.
+constexpr std::int32_t kSpravaX = 40;
+constexpr std::int32_t kSpravaOdSpodu = 36;
+
+constexpr TPoint Sprava(std::int32_t VyskaDosky) {
+  return {kSpravaX, VyskaDosky - kSpravaOdSpodu};
+}
 
 }  // namespace VKKRozlozenie
