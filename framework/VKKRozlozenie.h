@@ -1,8 +1,8 @@
 // Where everything of the wolf, goat and cabbage board stands, in board pixels (the board
 // image lies at (-1, -1) of the window's client area). The banks and the boat draw from these
-// places, the window lays its hotspots over them, and the picture generator draws the pieces to
-// the frames given here, and the crossing writes its outcome at the message's place. Nothing
-// here needs more of the class library than its geometry.
+// places, the window lays its hotspots over them, the picture generator draws the pieces to the
+// frames given here and the crossing writes its outcome at the message's place. Nothing here
+// needs more of the class library than its geometry.
 #pragma once
 
 #include <array>
