@@ -28,7 +28,7 @@ TMisionariLodka* Lodka() {
 
 // Puts a hotspot's top-left corner at the client point of the same numbers as the board point
 // of what it covers; with the board image at (-1, -1), it lies one pixel right of and below it.
-void Poloz(TImage* Hotspot, TBod Bod) {
+void Poloz(TImage* Hotspot, TPoint Bod) {
   Hotspot->SetLeft(Bod.X);
   Hotspot->SetTop(Bod.Y);
 }
@@ -123,8 +123,8 @@ void TForm1::Button1Click(TObject*) {
   using namespace MisionariRozlozenie;
   for (bool Lavy : {true, false}) {
     TBreh* Breh = Lavy ? Hra->DajLavyBreh() : Hra->DajPravyBreh();
-    const TBod Bod{Breh->DajX(), Breh->DajY()};
-    const TBod Posun = Lavy ? kLavyPosun : kPravyPosun;
+    const TPoint Bod{Breh->DajX(), Breh->DajY()};
+    const TPoint Posun = Lavy ? kLavyPosun : kPravyPosun;
     for (std::int32_t K = 1; K <= 3; ++K) {
       Poloz(Misionari(Lavy)[K - 1], Misionar(Bod, Posun, K));
       Misionari(Lavy)[K - 1]->SetVisible(Lavy);

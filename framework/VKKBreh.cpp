@@ -72,7 +72,7 @@ void TVKKBreh::Nakresli(TPlatno* Platno) {
   TNaklad* const Kusy[] = {FVlk, FKoza, FKapusta};
   for (std::size_t I = 0; I < VKKRozlozenie::kMiesta.size(); ++I) {
     if (Kusy[I] != nullptr) {
-      const TBod Posun = VKKRozlozenie::kMiesta[I].Posun;
+      const TPoint Posun = VKKRozlozenie::kMiesta[I].Posun;
       Kusy[I]->Nakresli(Platno, FX + FDx + Posun.X, FY + FDy + Posun.Y);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "VKK.h"
+#include "VKKRozlozenie.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class TZachovanePlatno {
   const TFont FFont;
 };
 
-// Red text without a box, 24 pixels high, near the bottom of the board.
+// Red text without a box, 24 pixels high, at the message's place near the bottom of the board.
 void NapisSpravu(TPlatno* Platno, const char* Sprava) {
   TCanvas* Plocha = Platno->DajPlatno();
   if (Plocha == nullptr) {
@@ -34,7 +35,8 @@ void NapisSpravu(TPlatno* Platno, const char* Sprava) {
   Plocha->Brush.Style = bsClear;
   Plocha->Font.Color = clRed;
   Plocha->Font.Height = 24;
-  Plocha->TextOut(40, Platno->DajVysku() - 36, Sprava);
+  const TPoint Kde = VKKRozlozenie::Sprava(Platno->DajVysku());
+  Plocha->TextOut(Kde.X, Kde.Y, Sprava);
 }
 
 }  // namespace

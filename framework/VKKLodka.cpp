@@ -18,7 +18,7 @@ TNaklad* TVKKLodka::VezmiNaklad() {
 void TVKKLodka::Nakresli(TPlatno* Platno) {
   Platno->DajPlatno()->Draw(DajX(), DajY(), FObrazok.get());
   if (FNaklad != nullptr) {
-    const TBod Miesto = TBod{DajX(), DajY()} + VKKRozlozenie::kNakladVLodke;
+    const TPoint Miesto = TPoint{DajX(), DajY()} + VKKRozlozenie::kNakladVLodke;
     FNaklad->Nakresli(Platno, Miesto.X, Miesto.Y);
   }
 }

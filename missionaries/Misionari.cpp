@@ -47,13 +47,13 @@ void TMisionari::Nakresli() {
   if (FPlatno == nullptr) {
     return;
   }
-  using MisionariRozlozenie::kKarticka;
   for (std::int32_t J = 0; J < FPocetPrevozov; ++J) {
     const std::int32_t Slovo = FPrevozy[J];
     const std::int32_t D = PocetClenov(MisionariSlova(Slovo)) - PocetClenov(LudozrutiSlova(Slovo));
-    const TBod Kde = MisionariRozlozenie::Karticka(J, DajVysku());
-    FPlatno->Rectangle(Kde.X, Kde.Y, Kde.X + kKarticka.Sirka, Kde.Y + kKarticka.Vyska);
-    FPlatno->Draw(Kde.X, Kde.Y, FKarticky.at(D + 2).get());
+    const TRect Ram =
+        TRect::At(MisionariRozlozenie::Karticka(J, DajVysku()), MisionariRozlozenie::kKarticka);
+    FPlatno->Rectangle(Ram.X, Ram.Y, Ram.Right(), Ram.Bottom());
+    FPlatno->Draw(Ram.X, Ram.Y, FKarticky.at(D + 2).get());
   }
 }
 

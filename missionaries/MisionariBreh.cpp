@@ -29,7 +29,7 @@ void TMisionariBreh::NalodLudozruta(std::int32_t Kto) {
 void TMisionariBreh::Nalod(std::int32_t& Mnozina, void (TMisionariLodka::*Pridaj)(std::int32_t),
                            std::int32_t Kto) {
   TMisionariLodka* Lodka = this->Lodka();
-  if (Lodka == nullptr || Lodka->Pocet() >= 2 || Mnozina <= 0) {
+  if (Lodka == nullptr || Lodka->Pocet() >= MisionariRozlozenie::kKapacita || Mnozina <= 0) {
     return;
   }
   if (Kto < 0) {
@@ -61,19 +61,19 @@ bool TMisionariBreh::Presila() const {
 
 void TMisionariBreh::Nakresli(TPlatno* Platno) {
   TCanvas* Plocha = Platno->DajPlatno();
-  const TBod Bod{DajX(), DajY()};
-  const TBod Posun{FDx, FDy};
+  const TPoint Bod{DajX(), DajY()};
+  const TPoint Posun{FDx, FDy};
   std::int32_t K = 1;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2, ++K) {
     if ((FMisionari & Clen) != 0) {
-      const TBod Kde = MisionariRozlozenie::Misionar(Bod, Posun, K);
+      const TPoint Kde = MisionariRozlozenie::Misionar(Bod, Posun, K);
       Plocha->Draw(Kde.X, Kde.Y, FObrMisionar.get());
     }
   }
   K = 1;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2, ++K) {
     if ((FLudozruti & Clen) != 0) {
-      const TBod Kde = MisionariRozlozenie::Ludozrut(Bod, Posun, K);
+      const TPoint Kde = MisionariRozlozenie::Ludozrut(Bod, Posun, K);
       Plocha->Draw(Kde.X, Kde.Y, FObrLudozrut.get());
     }
   }

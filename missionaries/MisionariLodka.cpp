@@ -70,12 +70,12 @@ void TMisionariLodka::Nakresli(TPlatno* Platno) {
   using MisionariRozlozenie::kSedadlo1;
   using MisionariRozlozenie::kSedadlo2;
   TCanvas* Plocha = Platno->DajPlatno();
-  const TBod Bod{DajX(), DajY()};
+  const TPoint Bod{DajX(), DajY()};
   Plocha->Draw(Bod.X, Bod.Y, FObrLodka.get());
   bool Prvy = true;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2) {
     if ((FLudozruti & Clen) != 0) {
-      const TBod Kde = Bod + (Prvy ? kSedadlo1 : kSedadlo2);
+      const TPoint Kde = Bod + (Prvy ? kSedadlo1 : kSedadlo2);
       Plocha->Draw(Kde.X, Kde.Y, FObrLudozrut.get());
       Prvy = false;
     }
@@ -83,7 +83,7 @@ void TMisionariLodka::Nakresli(TPlatno* Platno) {
   Prvy = true;
   for (std::int32_t Clen = 1; Clen <= 4; Clen *= 2) {
     if ((FMisionari & Clen) != 0) {
-      const TBod Kde = Bod + (Prvy ? kSedadlo2 : kSedadlo1);
+      const TPoint Kde = Bod + (Prvy ? kSedadlo2 : kSedadlo1);
       Plocha->Draw(Kde.X, Kde.Y, FObrMisionar.get());
       Prvy = false;
     }

@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "Controls.h"
+#include "Geometry.h"
 #include "Platform.h"
-
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
-};
 
 class TFocus {
  public:

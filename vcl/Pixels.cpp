@@ -8,38 +8,6 @@
 
 #include "SysUtils.h"
 
-TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
-              std::int64_t Height) {
-  const std::int64_t Left = std::max<std::int64_t>(X, Clip.X);
-  const std::int64_t Top = std::max<std::int64_t>(Y, Clip.Y);
-  const std::int64_t Right = std::min<std::int64_t>(X + Width, std::int64_t{Clip.X} + Clip.Width);
-  const std::int64_t Bottom =
-      std::min<std::int64_t>(Y + Height, std::int64_t{Clip.Y} + Clip.Height);
-  if (Left >= Right || Top >= Bottom) {
-    return {};
-  }
-  return {static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
-          static_cast<int>(Bottom - Top)};
-}
-
-TRect Intersection(const TRect& A, const TRect& B) {
-  return Clipped(B, A.X, A.Y, A.Width, A.Height);
-}
-
-TRect Union(const TRect& A, const TRect& B) {
-  if (A.Empty()) {
-    return B;
-  }
-  if (B.Empty()) {
-    return A;
-  }
-  const int Left = std::min(A.X, B.X);
-  const int Top = std::min(A.Y, B.Y);
-  const int Right = std::max(A.X + A.Width, B.X + B.Width);
-  const int Bottom = std::max(A.Y + A.Height, B.Y + B.Height);
-  return {Left, Top, Right - Left, Bottom - Top};
-}
-
 TPixels::TPixels(int Width, int Height, TPixel Fill) {
   if (Width < 0 || Height < 0 || Width > kMaxSide || Height > kMaxSide) {
     throw Exception("Bitmap size " + std::to_string(Width) + " x " + std::to_string(Height) +

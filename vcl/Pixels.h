@@ -6,26 +6,7 @@
 #include <vector>
 
 #include "Colors.h"
-
-// A rectangle of pixels: its top-left corner and its size.
-struct TRect {
-  int X = 0;
-  int Y = 0;
-  int Width = 0;
-  int Height = 0;
-
-  bool Empty() const { return Width <= 0 || Height <= 0; }
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
-
-// The part of A inside B; empty when they do not meet.
-TRect Intersection(const TRect& A, const TRect& B);
-// The part of the rectangle (X, Y, Width, Height) inside Clip, worked out in 64 bits so that
-// far-off positions cannot overflow.
-TRect Clipped(const TRect& Clip, std::int64_t X, std::int64_t Y, std::int64_t Width,
-              std::int64_t Height);
-// The smallest rectangle holding both; an empty one adds nothing.
-TRect Union(const TRect& A, const TRect& B);
+#include "Geometry.h"
 
 // A pixel is 0x00RRGGBB in a 32-bit word: in memory B, G, R and an unused byte, which is what
 // the window systems' 32-bit surfaces take without conversion.

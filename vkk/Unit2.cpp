@@ -17,13 +17,17 @@ namespace {
 
 using namespace VKKRozlozenie;
 
-// Lays a hotspot over the figure of a piece whose picture is drawn at board point Kde. The
-// board image lies at (-1, -1) of the client area.
-void Poloz(TImage* Hotspot, TBod Kde, const TObdlznik& Obrys) {
-  Hotspot->SetLeft(Kde.X + Obrys.Roh.X - 1);
-  Hotspot->SetTop(Kde.Y + Obrys.Roh.Y - 1);
-  Hotspot->SetWidth(Obrys.Velkost.Sirka);
-  Hotspot->SetHeight(Obrys.Velkost.Vyska);
+// Where the window's description puts the board image in the client area: a board point P
+// shows at client point P + kDoska.
+constexpr TPoint kDoska{-1, -1};
+
+// Lays a hotspot over the figure of a piece whose picture is drawn at board point Kde.
+void Poloz(TImage* Hotspot, TPoint Kde, const TRect& Obrys) {
+  const TRect Miesto = Obrys + (Kde + kDoska);
+  Hotspot->SetLeft(Miesto.X);
+  Hotspot->SetTop(Miesto.Y);
+  Hotspot->SetWidth(Miesto.Width);
+  Hotspot->SetHeight(Miesto.Height);
 }
 
 }  // namespace
@@ -68,14 +72,15 @@ TForm2::TForm2(TComponent* Owner)
 
   // The places on the banks and the mooring points never move.
   for (bool Lavy : {true, false}) {
-    const TBod Breh = Lavy ? kLavyBreh : kPravyBreh;
-    const TBod Skupina = Breh + (Lavy ? kLavyPosun : kPravyPosun);
+    const TPoint Breh = Lavy ? kLavyBreh : kPravyBreh;
+    const TPoint Skupina = Breh + (Lavy ? kLavyPosun : kPravyPosun);
     for (std::size_t I = 0; I < kMiesta.size(); ++I) {
       Poloz(Hotspoty(Lavy)[I], Skupina + kMiesta[I].Posun, kMiesta[I].Obrys);
     }
     TImage* Lodka = Lavy ? LodkaL : LodkaR;
-    Lodka->SetLeft(Breh.X - 1);
-    Lodka->SetTop(Breh.Y - 1 + kNadTrupom);
+    const TPoint Trup = Breh + kDoska + TPoint{0, kNadTrupom};
+    Lodka->SetLeft(Trup.X);
+    Lodka->SetTop(Trup.Y);
   }
 }
 
@@ -188,7 +193,7 @@ void TForm2::AktualizujViditelnost() {
     TNaklad* Naklad = B->DajLodku() != nullptr ? Lodka->DajNaklad() : nullptr;
     const auto Druh = std::find(Kusy.begin(), Kusy.end(), Naklad);
     if (Druh != Kusy.end()) {
-      Poloz(Hotspot, TBod{B->DajX(), B->DajY()} + kNakladVLodke,
+      Poloz(Hotspot, TPoint{B->DajX(), B->DajY()} + kNakladVLodke,
             kMiesta[Druh - Kusy.begin()].Obrys);
     }
     Hotspot->SetVisible(Druh != Kusy.end());

@@ -139,8 +139,8 @@ TEST_F(GameTest, BankDrawsEachFigureInItsOwnPlaceLeavingGapsForAbsentOnes) {
   Pravy->FMisionari = 0;
   Pravy->FLudozruti = 0;
   Hra->Nakresli();
-  const TBod M3 = Misionar(kLavyBreh, kLavyPosun, 3), L2 = Ludozrut(kLavyBreh, kLavyPosun, 2);
-  const TBod M1 = Misionar(kLavyBreh, kLavyPosun, 1), L1 = Ludozrut(kLavyBreh, kLavyPosun, 1);
+  const TPoint M3 = Misionar(kLavyBreh, kLavyPosun, 3), L2 = Ludozrut(kLavyBreh, kLavyPosun, 2);
+  const TPoint M1 = Misionar(kLavyBreh, kLavyPosun, 1), L1 = Ludozrut(kLavyBreh, kLavyPosun, 1);
   EXPECT_EQ(SpriteMismatch(Board, *ObrMisionar, Pozadie, M3.X, M3.Y), "");
   EXPECT_EQ(SpriteMismatch(Board, *ObrLudozrut, Pozadie, L2.X, L2.Y), "");
   EXPECT_EQ(BackgroundMismatch(Board, Pozadie, M1.X, M1.Y, 39, 40), "") << "missionary 1's gap";

@@ -106,7 +106,7 @@ TEST_F(GameTest, HistoryStripDrawsOneCardPerCrossingChosenByItsCrew) {
     ZLava = !ZLava;
   }
   for (int J = 0; J < 5; ++J) {
-    const TBod Kde = MisionariRozlozenie::Karticka(J, Form->Board()->Height());
+    const TPoint Kde = MisionariRozlozenie::Karticka(J, Form->Board()->Height());
     EXPECT_EQ(SpriteMismatch(*Form->Board(), Karticky[Crossings[J].Card], Pozadie, Kde.X, Kde.Y),
               "")
         << "card " << J;
@@ -123,7 +123,7 @@ TEST_F(GameTest, TheTwentyFirstCrossingIsRecordedDrawnUndoneAndFinishesTheGame) 
   EXPECT_EQ(Hra->DajPocetPrevozov(), 21);
   TBitmap Karticka;
   Karticka.LoadFromResourceName(HInstance, "karticka1");
-  const TBod Posledna = MisionariRozlozenie::Karticka(20, Form->Board()->Height());
+  const TPoint Posledna = MisionariRozlozenie::Karticka(20, Form->Board()->Height());
   EXPECT_EQ(SpriteMismatch(*Form->Board(), Karticka, Pozadie, Posledna.X, Posledna.Y), "");
 
   EXPECT_EQ(Hra->Spat(), -1);  // the 21st went to the right, cannibal 1 returns to the left

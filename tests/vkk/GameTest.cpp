@@ -3,7 +3,6 @@
 // cargo, and restart and close in the middle of a crossing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,18 +21,14 @@
 namespace {
 
 // The smallest rectangle that holds every pixel of a picture but its transparent colour.
-struct TBox {
-  int X, Y, Right, Bottom;
-};
-TBox FigureBox(TBitmap& Obrazok) {
+TRect FigureBox(TBitmap& Obrazok) {
   TCanvas& C = Obrazok.Canvas();
   const TColor Key = C.Pixel(0, Obrazok.Height() - 1);
-  TBox Box{Obrazok.Width(), Obrazok.Height(), 0, 0};
+  TRect Box;
   for (int Y = 0; Y < Obrazok.Height(); ++Y) {
     for (int X = 0; X < Obrazok.Width(); ++X) {
       if (C.Pixel(X, Y) != Key) {
-        Box = {std::min(Box.X, X), std::min(Box.Y, Y), std::max(Box.Right, X + 1),
-               std::max(Box.Bottom, Y + 1)};
+        Box = Union(Box, {X, Y, 1, 1});
       }
     }
   }
@@ -98,9 +93,8 @@ class GameTest : public TVkkWindowTest {
     C.Draw(1, 1, &Pozadie);
     auto Kresli = [&](TImage* Hotspot, int Druh) {
       if (Hotspot->Visible()) {
-        const TBox& Obrys = Obrysy.at(Druh - 1);
-        if (Hotspot->Width() != Obrys.Right - Obrys.X ||
-            Hotspot->Height() != Obrys.Bottom - Obrys.Y) {
+        const TRect& Obrys = Obrysy.at(Druh - 1);
+        if (Hotspot->Width() != Obrys.Width || Hotspot->Height() != Obrys.Height) {
           Chyba += Hotspot->Name() + " is not the size of its figure; ";
         }
         C.Draw(Hotspot->Left() + 1 - Obrys.X, Hotspot->Top() + 1 - Obrys.Y,
@@ -144,7 +138,7 @@ class GameTest : public TVkkWindowTest {
   }
 
   std::vector<std::unique_ptr<TBitmap>> Obrazky;
-  std::vector<TBox> Obrysy;
+  std::vector<TRect> Obrysy;
 };
 
 TEST_F(GameTest, FirstBoardHasEverythingOnTheRightBankWithTheBoatMooredThere) {

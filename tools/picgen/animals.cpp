@@ -106,7 +106,7 @@ Rgb DrawGoat(Canvas& cv) {
   // Far legs, in shadow.
   auto leg = [&](Pt top, Pt bottom, int r, Rgb c) {
     cv.Draw(cv.Capsule(top, bottom, r), c, ink);
-    cv.Draw(cv.Rect({bottom.x - r - U(0.5), bottom.y - U(1)}, {bottom.x + r + U(0.5), U(79)}), hoof,
+    cv.Draw(cv.Rect({bottom.X - r - U(0.5), bottom.Y - U(1)}, {bottom.X + r + U(0.5), U(79)}), hoof,
             Hex(0x221C16));
   };
   leg(P(23, 50), P(22.5, 74), U(2.3), shade);
@@ -158,7 +158,7 @@ Rgb DrawGoat(Canvas& cv) {
   cv.Draw(nh, horn, Hex(0x4A3A26));
   for (int i = 0; i < 3; ++i) {
     const Pt c = Bezier(near_horn[0], near_horn[1], near_horn[2], near_horn[3], 6)[1 + i];
-    cv.Fill((nh - nh.Border()) & cv.Rect({c.x - U(0.5), c.y - U(3)}, {c.x + U(0.5), c.y + U(3)}),
+    cv.Fill((nh - nh.Border()) & cv.Rect({c.X - U(0.5), c.Y - U(3)}, {c.X + U(0.5), c.Y + U(3)}),
             horn_dark);
   }
   return ink;

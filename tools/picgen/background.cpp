@@ -11,7 +11,7 @@
 namespace picgen {
 namespace {
 
-constexpr int kW = MisionariRozlozenie::kDoska.Sirka, kH = MisionariRozlozenie::kDoska.Vyska;
+constexpr int kW = MisionariRozlozenie::kDoska.Width, kH = MisionariRozlozenie::kDoska.Height;
 
 struct Knot {
   int x;
@@ -105,9 +105,9 @@ void PaintCloud(Canvas& cv, Pt c, int size) {
   Mask m = cv.None();
   const int puffs[][3] = {{-22, 2, 9}, {-10, -4, 12}, {5, -7, 14}, {19, -2, 10}, {28, 3, 7}};
   for (const auto& p : puffs) {
-    m |= cv.Circle({c.x + p[0] * scale, c.y + p[1] * scale}, p[2] * scale);
+    m |= cv.Circle({c.X + p[0] * scale, c.Y + p[1] * scale}, p[2] * scale);
   }
-  m = m - cv.Rect({c.x - 40 * scale, c.y + 6 * scale}, {c.x + 40 * scale, c.y + 30 * scale});
+  m = m - cv.Rect({c.X - 40 * scale, c.Y + 6 * scale}, {c.X + 40 * scale, c.Y + 30 * scale});
   cv.Fill(m, shade);
   cv.Fill(m & m.Shifted(0, -3), body);
 }
@@ -118,13 +118,13 @@ void PaintSun(Canvas& cv) {
     const int deg = i * 360 / 16;
     const int r0 = U(22), r1 = (i % 2) ? U(29) : U(35);
     auto at = [&](int r, int d) {
-      return Pt{c.x + r * Cos14(d) / 16384, c.y - r * Sin14(d) / 16384};
+      return Pt{c.X + r * Cos14(d) / 16384, c.Y - r * Sin14(d) / 16384};
     };
     cv.Fill(cv.Polygon({at(r0, deg - 7), at(r1, deg), at(r0, deg + 7)}), Hex(0xFFD64D));
   }
   cv.Fill(cv.Circle(c, U(20)), Hex(0xF9C433));
   cv.Fill(cv.Circle(c, U(18.5)), Hex(0xFFDB4A));
-  cv.Fill(cv.Circle({c.x - U(4), c.y - U(4)}, U(11)), Hex(0xFFE97E));
+  cv.Fill(cv.Circle({c.X - U(4), c.Y - U(4)}, U(11)), Hex(0xFFE97E));
 }
 
 void PaintMountains(Image& img) {
@@ -390,39 +390,34 @@ std::vector<std::string> CheckLayout() {
   // The missionaries board, in background pixels: a board point (x, y) shows background pixel
   // (x - 1, y - 1), since the background is drawn at board point (1, 1).
   namespace M = MisionariRozlozenie;
-  struct Span {
-    int left, top, right, bottom;  // inclusive
-  };
-  auto at = [](TBod p, TVelkost size) {
-    return Span{p.X - 1, p.Y - 1, p.X - 2 + size.Sirka, p.Y - 2 + size.Vyska};
-  };
-  const Span left_boat = at(M::kLavyBreh, M::kLodka);
-  const Span right_boat = at(M::kPravyBreh, M::kLodka);
-  const Span left_m1 = at(M::Misionar(M::kLavyBreh, M::kLavyPosun, 1), M::kMisionar);
-  const Span left_m3 = at(M::Misionar(M::kLavyBreh, M::kLavyPosun, 3), M::kMisionar);
-  const Span left_c1 = at(M::Ludozrut(M::kLavyBreh, M::kLavyPosun, 1), M::kLudozrut);
-  const Span right_m3 = at(M::Misionar(M::kPravyBreh, M::kPravyPosun, 3), M::kMisionar);
-  const Span right_c1 = at(M::Ludozrut(M::kPravyBreh, M::kPravyPosun, 1), M::kLudozrut);
-  const Span right_c3 = at(M::Ludozrut(M::kPravyBreh, M::kPravyPosun, 3), M::kLudozrut);
+  auto at = [](TPoint p, TSize size) { return TRect::At(p, size) + TPoint{-1, -1}; };
+  const TRect left_boat = at(M::kLavyBreh, M::kLodka);
+  const TRect right_boat = at(M::kPravyBreh, M::kLodka);
+  const TRect left_m1 = at(M::Misionar(M::kLavyBreh, M::kLavyPosun, 1), M::kMisionar);
+  const TRect left_m3 = at(M::Misionar(M::kLavyBreh, M::kLavyPosun, 3), M::kMisionar);
+  const TRect left_c1 = at(M::Ludozrut(M::kLavyBreh, M::kLavyPosun, 1), M::kLudozrut);
+  const TRect right_m3 = at(M::Misionar(M::kPravyBreh, M::kPravyPosun, 3), M::kMisionar);
+  const TRect right_c1 = at(M::Ludozrut(M::kPravyBreh, M::kPravyPosun, 1), M::kLudozrut);
+  const TRect right_c3 = at(M::Ludozrut(M::kPravyBreh, M::kPravyPosun, 3), M::kLudozrut);
   // Boats float: the whole rectangle lies on water.
-  for (int x = left_boat.left; x <= left_boat.right; ++x) {
-    need(FarShore(x) < left_boat.top && NearShore(x) > left_boat.bottom, "left boat on water", x);
+  for (int x = left_boat.X; x < left_boat.Right(); ++x) {
+    need(FarShore(x) < left_boat.Y && NearShore(x) >= left_boat.Bottom(), "left boat on water", x);
   }
-  for (int x = right_boat.left; x <= right_boat.right; ++x) {
-    need(FarShore(x) < right_boat.top && NearShore(x) > right_boat.bottom, "right boat on water",
+  for (int x = right_boat.X; x < right_boat.Right(); ++x) {
+    need(FarShore(x) < right_boat.Y && NearShore(x) >= right_boat.Bottom(), "right boat on water",
          x);
   }
   // Left bank figures: below the near shore.
-  for (int x = left_c1.left; x <= left_m3.right; ++x)
-    need(NearShore(x) < left_m1.top, "left bank under heads", x);
-  for (int x = left_m1.left; x <= left_m3.right; ++x)
-    need(NearShore(x) > left_boat.bottom, "near shore below left boat", x);
+  for (int x = left_c1.X; x < left_m3.Right(); ++x)
+    need(NearShore(x) < left_m1.Y, "left bank under heads", x);
+  for (int x = left_m1.X; x < left_m3.Right(); ++x)
+    need(NearShore(x) >= left_boat.Bottom(), "near shore below left boat", x);
   // Right bank figures: feet above the far shore, with a row of grass below them, heads below
   // the hills.
-  for (int x = right_c1.left; x <= right_m3.right; ++x)
-    need(FarShore(x) > right_c1.bottom + 1, "right bank under feet", x);
-  for (int x = right_c1.left; x <= right_c3.right; ++x)
-    need(FarShore(x) < right_boat.top, "far shore above right boat", x);
+  for (int x = right_c1.X; x < right_m3.Right(); ++x)
+    need(FarShore(x) > right_c1.Bottom(), "right bank under feet", x);
+  for (int x = right_c1.X; x < right_c3.Right(); ++x)
+    need(FarShore(x) < right_boat.Y, "far shore above right boat", x);
   for (int x = 300; x <= 480; ++x)
     need(HillLine(x) < 95, "hills below right heads", x);
   for (int x = 440; x <= 639; ++x)
@@ -430,11 +425,11 @@ std::vector<std::string> CheckLayout() {
   for (int x = 300; x <= 633; ++x)
     need(NearShore(x) <= 300, "room for cargo on lower bank", x);
   // History strip, undo arrow and restart button on the lower bank.
-  const Span first_card = at(M::Karticka(0, kH), M::kKarticka);
-  const Span last_card = at(M::Karticka(20, kH), M::kKarticka);
+  const TRect first_card = at(M::Karticka(0, kH), M::kKarticka);
+  const TRect last_card = at(M::Karticka(20, kH), M::kKarticka);
   // Cards of mixed crews are one column wider than the frame drawn around them.
-  for (int x = first_card.left; x <= last_card.right + 1; ++x)
-    need(NearShore(x) < first_card.top, "history on grass", x);
+  for (int x = first_card.X; x < last_card.Right() + 1; ++x)
+    need(NearShore(x) < first_card.Y, "history on grass", x);
   for (int x = 392; x <= 431; ++x)
     need(NearShore(x) < 388, "undo arrow on grass", x);
   for (int x = 560; x <= 625; ++x)

@@ -79,12 +79,12 @@ Image UndoArrow() {
   Mask arrow = cv.Ring(c, r0, r1, start_deg, end_deg);
   // Round the tail end.
   const int rm = (r0 + r1) / 2;
-  arrow |= cv.Circle({c.x + rm * Cos14(start_deg) / 16384, c.y - rm * Sin14(start_deg) / 16384},
+  arrow |= cv.Circle({c.X + rm * Cos14(start_deg) / 16384, c.Y - rm * Sin14(start_deg) / 16384},
                      (r1 - r0) / 2);
   // Arrow head at the top, pointing left.
-  const Pt base_in = {c.x, c.y - (r0 - U(5))}, base_out = {c.x, c.y - (r1 + U(5))};
-  const Pt tip = {c.x - U(13), c.y - rm};
-  arrow |= cv.Polygon({base_out, tip, base_in, {c.x + U(1), base_in.y}, {c.x + U(1), base_out.y}});
+  const Pt base_in = {c.X, c.Y - (r0 - U(5))}, base_out = {c.X, c.Y - (r1 + U(5))};
+  const Pt tip = {c.X - U(13), c.Y - rm};
+  arrow |= cv.Polygon({base_out, tip, base_in, {c.X + U(1), base_in.Y}, {c.X + U(1), base_out.Y}});
   cv.Draw(arrow, kWood, kWoodInk);
   const Mask inside = arrow - arrow.Border();
   cv.Fill(inside & cv.Ring(c, r1 - U(3), r1 - U(1), start_deg + 5, end_deg), kWoodLight);

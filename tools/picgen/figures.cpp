@@ -88,14 +88,14 @@ constexpr Rgb kRed = Hex(0xD6302C), kRedInk = Hex(0x6A1010);
 constexpr Rgb kSkirt = Hex(0x4F9E2E), kSkirtDark = Hex(0x33721E), kSkirtLight = Hex(0x82C450);
 
 void DrawBone(Canvas& cv, Pt a, Pt b, int r) {
-  const int dx = b.x - a.x, dy = b.y - a.y;
+  const int dx = b.X - a.X, dy = b.Y - a.Y;
   // Two knobs at each end, set perpendicular to the shaft.
   const int64_t len = ISqrt(int64_t{dx} * dx + int64_t{dy} * dy);
   const int px = static_cast<int>(-dy * r / len), py = static_cast<int>(dx * r / len);
   Mask m = cv.Capsule(a, b, r * 2 / 3);
   const int k = r * 4 / 5;
-  m |= cv.Circle({a.x + px, a.y + py}, k) | cv.Circle({a.x - px, a.y - py}, k);
-  m |= cv.Circle({b.x + px, b.y + py}, k) | cv.Circle({b.x - px, b.y - py}, k);
+  m |= cv.Circle({a.X + px, a.Y + py}, k) | cv.Circle({a.X - px, a.Y - py}, k);
+  m |= cv.Circle({b.X + px, b.Y + py}, k) | cv.Circle({b.X - px, b.Y - py}, k);
   cv.DrawThin(m, kBone, kBoneInk);
 }
 

@@ -24,24 +24,13 @@ namespace {
 using picgen::Image;
 using picgen::kWhite;
 
-struct Box {
-  int x0, y0, x1, y1;  // inclusive
-};
-
-// The frame of a cargo piece as the second game's layout gives it, which its hotspot covers.
-Box PieceFrame(std::size_t piece) {
-  const TObdlznik frame = VKKRozlozenie::kMiesta[piece].Obrys;
-  return {frame.Roh.X, frame.Roh.Y, frame.Roh.X + frame.Velkost.Sirka - 1,
-          frame.Roh.Y + frame.Velkost.Vyska - 1};
-}
-
 struct Picture {
   const char* name;
   int w, h;
   bool transparent;
   std::function<Image()> paint;
-  // Where the figure's non-white pixels must span exactly, if the game relies on it.
-  std::optional<Box> frame = std::nullopt;
+  // The smallest rectangle that holds the figure's non-white pixels, if the game relies on it.
+  std::optional<TRect> frame = std::nullopt;
   // Also written as a PNG with the white surround transparent, for use outside the game.
   bool png = false;
 };
@@ -82,20 +71,19 @@ std::string CheckTransparent(const Image& img) {
   return CheckSurround(img);
 }
 
-std::string CheckFrame(const Image& img, Box want) {
-  Box got{img.width(), img.height(), -1, -1};
+std::string CheckFrame(const Image& img, const TRect& want) {
+  TRect got;
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) {
-      if (img.Get(x, y) == kWhite)
-        continue;
-      got = {std::min(got.x0, x), std::min(got.y0, y), std::max(got.x1, x), std::max(got.y1, y)};
+      if (!(img.Get(x, y) == kWhite))
+        got = Union(got, {x, y, 1, 1});
     }
   }
-  if (got.x0 == want.x0 && got.y0 == want.y0 && got.x1 == want.x1 && got.y1 == want.y1)
+  if (got == want)
     return "";
   char buf[128];
-  std::snprintf(buf, sizeof buf, "figure spans x %d..%d, y %d..%d instead of x %d..%d, y %d..%d",
-                got.x0, got.x1, got.y0, got.y1, want.x0, want.x1, want.y0, want.y1);
+  std::snprintf(buf, sizeof buf, "figure covers %dx%d at %d,%d instead of %dx%d at %d,%d",
+                got.Width, got.Height, got.X, got.Y, want.Width, want.Height, want.X, want.Y);
   return buf;
 }
 
@@ -157,19 +145,20 @@ int main(int argc, char** argv) {
   namespace M = MisionariRozlozenie;
   namespace V = VKKRozlozenie;
   const std::vector<Picture> pictures = {
-      {"POZADIE", M::kDoska.Sirka, M::kDoska.Vyska, false, picgen::Background},
-      {"LODKA", M::kLodka.Sirka, M::kLodka.Vyska, true, picgen::Boat},
-      {"CLN", V::kLodka.Sirka, V::kLodka.Vyska, true, picgen::CargoBoat},
-      {"MISIONAR", M::kMisionar.Sirka, M::kMisionar.Vyska, true, picgen::Missionary},
-      {"LUDOZRUT", M::kLudozrut.Sirka, M::kLudozrut.Vyska, true, picgen::Cannibal},
+      {"POZADIE", M::kDoska.Width, M::kDoska.Height, false, picgen::Background},
+      {"LODKA", M::kLodka.Width, M::kLodka.Height, true, picgen::Boat},
+      {"CLN", V::kLodka.Width, V::kLodka.Height, true, picgen::CargoBoat},
+      {"MISIONAR", M::kMisionar.Width, M::kMisionar.Height, true, picgen::Missionary},
+      {"LUDOZRUT", M::kLudozrut.Width, M::kLudozrut.Height, true, picgen::Cannibal},
       {"KARTICKA0", 20, 40, false, [] { return picgen::Card(0); }},
       {"KARTICKA1", 20, 40, false, [] { return picgen::Card(1); }},
       {"KARTICKA2", 21, 40, false, [] { return picgen::Card(2); }},
       {"KARTICKA3", 21, 40, false, [] { return picgen::Card(3); }},
       {"KARTICKA4", 21, 40, false, [] { return picgen::Card(4); }},
-      {"VLK", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Wolf, PieceFrame(V::kVlk)},
-      {"KOZA", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Goat, PieceFrame(V::kKoza)},
-      {"KAPUSTA", V::kKus.Sirka, V::kKus.Vyska, true, picgen::Cabbage, PieceFrame(V::kKapusta)},
+      {"VLK", V::kKus.Width, V::kKus.Height, true, picgen::Wolf, V::kMiesta[V::kVlk].Obrys},
+      {"KOZA", V::kKus.Width, V::kKus.Height, true, picgen::Goat, V::kMiesta[V::kKoza].Obrys},
+      {"KAPUSTA", V::kKus.Width, V::kKus.Height, true, picgen::Cabbage,
+       V::kMiesta[V::kKapusta].Obrys},
       {"ZNOVU", 66, 33, true, picgen::RestartButton},
       {"UNDO", 40, 36, true, picgen::UndoArrow},
       {"KOTVA", 50, 40, true, picgen::Anchor},

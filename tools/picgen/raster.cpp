@@ -148,7 +148,7 @@ std::vector<Pt> Bezier(Pt p0, Pt p1, Pt p2, Pt p3, int n) {
       const int64_t v = b0 * a + b1 * b + b2 * c + b3 * d;
       return static_cast<int>(v >= 0 ? (v + n3 / 2) / n3 : -((-v + n3 / 2) / n3));
     };
-    out.push_back({comb(p0.x, p1.x, p2.x, p3.x), comb(p0.y, p1.y, p2.y, p3.y)});
+    out.push_back({comb(p0.X, p1.X, p2.X, p3.X), comb(p0.Y, p1.Y, p2.Y, p3.Y)});
   }
   return out;
 }
@@ -256,9 +256,9 @@ Mask Canvas::Ellipse(Pt c, int rx, int ry, int deg) const {
   const int cs = Cos14(deg), sn = Sin14(deg);
   const int r = std::max(rx, ry);
   const __int128 lim = static_cast<__int128>(rx) * rx * ry * ry << 28;
-  for (int y = FirstPix(c.y - r); y <= LastPix(c.y + r); ++y) {
-    for (int x = FirstPix(c.x - r); x <= LastPix(c.x + r); ++x) {
-      const int64_t dx = Centre(x) - c.x, dy = Centre(y) - c.y;
+  for (int y = FirstPix(c.Y - r); y <= LastPix(c.Y + r); ++y) {
+    for (int x = FirstPix(c.X - r); x <= LastPix(c.X + r); ++x) {
+      const int64_t dx = Centre(x) - c.X, dy = Centre(y) - c.Y;
       // Rotate into the ellipse's frame (screen y grows downward, positive deg turns upward).
       const int64_t u = dx * cs - dy * sn;
       const int64_t v = dx * sn + dy * cs;
@@ -278,12 +278,12 @@ Mask Canvas::Polygon(const std::vector<Pt>& in) const {
   std::vector<Pt> pts;
   for (Pt p : in)
     pts.push_back(T(p));
-  int x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+  int x0 = pts[0].X, x1 = x0, y0 = pts[0].Y, y1 = y0;
   for (Pt p : pts) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
+    x0 = std::min(x0, p.X);
+    x1 = std::max(x1, p.X);
+    y0 = std::min(y0, p.Y);
+    y1 = std::max(y1, p.Y);
   }
   for (int y = FirstPix(y0); y <= LastPix(y1); ++y) {
     const int64_t py = Centre(y);
@@ -291,7 +291,7 @@ Mask Canvas::Polygon(const std::vector<Pt>& in) const {
       const int64_t px = Centre(x);
       bool inside = false;
       for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const int64_t ax = pts[j].x, ay = pts[j].y, bx = pts[i].x, by = pts[i].y;
+        const int64_t ax = pts[j].X, ay = pts[j].Y, bx = pts[i].X, by = pts[i].Y;
         if ((ay > py) == (by > py))
           continue;
         const int64_t dy = by - ay, lhs = (px - ax) * dy, rhs = (py - ay) * (bx - ax);
@@ -309,9 +309,9 @@ Mask Canvas::Rect(Pt a, Pt b) const {
   a = T(a);
   b = T(b);
   Mask m = None();
-  for (int y = FirstPix(a.y); y <= LastPix(b.y); ++y) {
-    for (int x = FirstPix(a.x); x <= LastPix(b.x); ++x) {
-      if (Centre(x) >= a.x && Centre(x) < b.x && Centre(y) >= a.y && Centre(y) < b.y)
+  for (int y = FirstPix(a.Y); y <= LastPix(b.Y); ++y) {
+    for (int x = FirstPix(a.X); x <= LastPix(b.X); ++x) {
+      if (Centre(x) >= a.X && Centre(x) < b.X && Centre(y) >= a.Y && Centre(y) < b.Y)
         m.Set(x, y);
     }
   }
@@ -319,17 +319,17 @@ Mask Canvas::Rect(Pt a, Pt b) const {
 }
 
 Mask Canvas::RoundRect(Pt a, Pt b, int r) const {
-  Mask m = Rect({a.x + r, a.y}, {b.x - r, b.y}) | Rect({a.x, a.y + r}, {b.x, b.y - r});
-  m |= Circle({a.x + r, a.y + r}, r) | Circle({b.x - r, a.y + r}, r);
-  m |= Circle({a.x + r, b.y - r}, r) | Circle({b.x - r, b.y - r}, r);
+  Mask m = Rect({a.X + r, a.Y}, {b.X - r, b.Y}) | Rect({a.X, a.Y + r}, {b.X, b.Y - r});
+  m |= Circle({a.X + r, a.Y + r}, r) | Circle({b.X - r, a.Y + r}, r);
+  m |= Circle({a.X + r, b.Y - r}, r) | Circle({b.X - r, b.Y - r}, r);
   return m;
 }
 
 void Canvas::Disc(Mask& m, Pt c, int r) const {
   const int64_t r2 = int64_t{r} * r;
-  for (int y = FirstPix(c.y - r); y <= LastPix(c.y + r); ++y) {
-    for (int x = FirstPix(c.x - r); x <= LastPix(c.x + r); ++x) {
-      const int64_t dx = Centre(x) - c.x, dy = Centre(y) - c.y;
+  for (int y = FirstPix(c.Y - r); y <= LastPix(c.Y + r); ++y) {
+    for (int x = FirstPix(c.X - r); x <= LastPix(c.X + r); ++x) {
+      const int64_t dx = Centre(x) - c.X, dy = Centre(y) - c.Y;
       if (dx * dx + dy * dy <= r2)
         m.Set(x, y);
     }
@@ -352,7 +352,7 @@ Mask Canvas::Stroke(const std::vector<Pt>& in, int r0, int r1) const {
   // Total length decides how the radius is spread along the stroke.
   std::vector<int64_t> len(pts.size(), 0);
   for (size_t i = 1; i < pts.size(); ++i) {
-    const int64_t dx = pts[i].x - pts[i - 1].x, dy = pts[i].y - pts[i - 1].y;
+    const int64_t dx = pts[i].X - pts[i - 1].X, dy = pts[i].Y - pts[i - 1].Y;
     len[i] = len[i - 1] + ISqrt(dx * dx + dy * dy);
   }
   const int64_t total = std::max<int64_t>(1, len.back());
@@ -379,9 +379,9 @@ Mask Canvas::Ring(Pt c, int r0, int r1, int deg0, int deg1) const {
   const int sweep = deg1 - deg0;
   // Direction vectors in a y-up frame.
   const int64_t ax = Cos14(deg0), ay = Sin14(deg0), bx = Cos14(deg1), by = Sin14(deg1);
-  for (int y = FirstPix(c.y - r1); y <= LastPix(c.y + r1); ++y) {
-    for (int x = FirstPix(c.x - r1); x <= LastPix(c.x + r1); ++x) {
-      const int64_t dx = Centre(x) - c.x, dy = c.y - Centre(y);
+  for (int y = FirstPix(c.Y - r1); y <= LastPix(c.Y + r1); ++y) {
+    for (int x = FirstPix(c.X - r1); x <= LastPix(c.X + r1); ++x) {
+      const int64_t dx = Centre(x) - c.X, dy = c.Y - Centre(y);
       const int64_t d2 = dx * dx + dy * dy;
       if (d2 > int64_t{r1} * r1 || d2 < int64_t{r0} * r0)
         continue;

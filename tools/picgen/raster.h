@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Geometry.h"
+
 namespace picgen {
 
 struct Rgb {
@@ -57,14 +59,13 @@ consteval int U(double v) {
   return static_cast<int>(v * kUnit + (v < 0 ? -0.5 : 0.5));
 }
 
-struct Pt {
-  int x = 0, y = 0;
-};
+// A point in units: the layouts' point at the finer grain, under the same rule.
+using Pt = TPoint;
 consteval Pt P(double x, double y) {
   return {U(x), U(y)};
 }
 inline Pt Lerp(Pt a, Pt b, int t, int den) {
-  return {a.x + (b.x - a.x) * t / den, a.y + (b.y - a.y) * t / den};
+  return {a.X + (b.X - a.X) * t / den, a.Y + (b.Y - a.Y) * t / den};
 }
 
 // Sine and cosine of whole degrees, scaled by 2^14.
@@ -156,7 +157,7 @@ class Canvas {
   void DrawThin(const Mask& m, Rgb fill, Rgb line);
 
  private:
-  Pt T(Pt p) const { return {origin_.x + p.x * num_ / den_, origin_.y + p.y * num_ / den_}; }
+  Pt T(Pt p) const { return {origin_.X + p.X * num_ / den_, origin_.Y + p.Y * num_ / den_}; }
   int R(int r) const { return r * num_ / den_; }
   void Disc(Mask& m, Pt c, int r) const;
 
