@@ -41,3 +41,59 @@ function(bitmap_resources out_var)
   endforeach()
   set(${out_var} ${result} PARENT_SCOPE)
 endfunction()
+
+# A program's picture manifest, pictures.txt beside its sources, names a picture a line: its
+# resource name, then the name of its file in resources/ where that is another. Lines that start
+# with # are comments. Each of the functions below takes manifests by their paths in the
+# project, and configures the build again when one of them changes.
+
+# The resource names of a manifest's pictures into <names_var>, their files' names into
+# <files_var>, in the manifest's order.
+function(read_picture_manifest manifest names_var files_var)
+  cmake_path(ABSOLUTE_PATH manifest BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" NORMALIZE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manifest}")
+  file(STRINGS "${manifest}" lines REGEX "^[ \t]*[^# \t]" ENCODING UTF-8)
+  set(names)
+  set(files)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "[^ \t]+" words "${line}")
+    list(LENGTH words count)
+    if(count GREATER 2)
+      message(FATAL_ERROR "${manifest}: \"${line}\" is more than a name and a file")
+    endif()
+    list(GET words 0 name)
+    list(GET words -1 file)
+    list(APPEND names ${name})
+    list(APPEND files ${file})
+  endforeach()
+  set(${names_var} ${names} PARENT_SCOPE)
+  set(${files_var} ${files} PARENT_SCOPE)
+endfunction()
+
+# picture_resources(<out_var> <manifest>...): the manifests' pictures as add_resources takes
+# them, NAME=resources/FILE.bmp; where two manifests give a name, the first one's picture.
+function(picture_resources out_var)
+  set(result)
+  set(taken)
+  foreach(manifest IN LISTS ARGN)
+    read_picture_manifest("${manifest}" names files)
+    foreach(name file IN ZIP_LISTS names files)
+      if(NOT name IN_LIST taken)
+        list(APPEND taken ${name})
+        list(APPEND result "${name}=resources/${file}.bmp")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_var} ${result} PARENT_SCOPE)
+endfunction()
+
+# manifest_pictures(<out_var> <manifest>...): the names of the manifests' picture files, each once.
+function(manifest_pictures out_var)
+  set(result)
+  foreach(manifest IN LISTS ARGN)
+    read_picture_manifest("${manifest}" names files)
+    list(APPEND result ${files})
+  endforeach()
+  list(REMOVE_DUPLICATES result)
+  set(${out_var} ${result} PARENT_SCOPE)
+endfunction()

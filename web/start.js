@@ -5,7 +5,7 @@ Module['onAbort'] = function() {
   var Note = document.createElement('p');
   Note.className = 'zlyhanie';
   Note.textContent = 'Hru sa nepodarilo spustiť.';
-  document.getElementById('hra').replaceChildren(Note);
+  document.getElementById(Module['page'].host).replaceChildren(Note);
 };
 if (document.querySelector('link[rel=manifest]') && 'serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js');

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Draws every picture afresh and checks that the committed resources are exactly those bytes.
-# Usage: matches_resources.sh PICGEN RESOURCES-DIR
+# Draws the pictures afresh and checks that the committed resources are exactly those bytes, and
+# no more.
+# Usage: matches_resources.sh PICGEN RESOURCES-DIR PICTURE...
 set -euo pipefail
 shopt -s nullglob
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-"$1" "$out"
+"$1" "$out" "${@:3}"
 count=0
 for pattern in '*.bmp' '*.png' 'icons/*.png' 'icons/*.ico'; do
   drawn=("$out"/$pattern)

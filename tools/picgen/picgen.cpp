@@ -1,8 +1,8 @@
-// Writes every picture of the game as a 24-bit BMP into the directory given on the command line,
-// the window icon also as a PNG, and the programs' desktop icons at every size of the icon theme
-// as PNGs in its icons/ subdirectory (NAME-SIZE.png), and at the sizes Windows shows as each
-// program's icon file there (NAME.ico). With --web, only the web app's icons of both programs,
-// into the directory given after it.
+// Writes the pictures named on the command line (those the programs' picture manifests list) as
+// 24-bit BMPs into the directory given before them, the window icon also as a PNG, and the
+// programs' desktop icons at every size of the icon theme as PNGs in its icons/ subdirectory
+// (NAME-SIZE.png), and at the sizes Windows shows as each program's icon file there (NAME.ico).
+// With --web, only the web app's icons of both programs, into the directory given after it.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -132,8 +132,8 @@ int WriteWebIcons(const std::string& dir) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--web")
     return WriteWebIcons(argv[2]);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR | --web OUTDIR\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s OUTDIR PICTURE... | --web OUTDIR\n", argv[0]);
     return 2;
   }
   const std::vector<std::string> layout = picgen::CheckLayout();
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
 
   namespace M = MisionariRozlozenie;
   namespace V = VKKRozlozenie;
-  const std::vector<Picture> pictures = {
+  // How each picture is drawn; which of them the programs hold, their manifests say.
+  const std::vector<Picture> catalogue = {
       {"POZADIE", M::kDoska.Width, M::kDoska.Height, false, picgen::Background},
       {"LODKA", M::kLodka.Width, M::kLodka.Height, true, picgen::Boat},
       {"CLN", V::kLodka.Width, V::kLodka.Height, true, picgen::CargoBoat},
@@ -168,11 +169,19 @@ int main(int argc, char** argv) {
        .transparent = true,
        .paint = picgen::MainIcon,
        .png = true},
-      // The wolf, goat and cabbage program's own icon, which its build names MAINICON.
+      // The wolf, goat and cabbage program's own icon, which its manifest names MAINICON.
       {"VKKICON", 32, 32, true, [] { return picgen::GoatIcon(32); }},
   };
   const std::string dir = argv[1];
-  for (const Picture& p : pictures) {
+  for (int arg = 2; arg < argc; ++arg) {
+    const std::string name = argv[arg];
+    const auto drawn = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [&](const Picture& each) { return each.name == name; });
+    if (drawn == catalogue.end()) {
+      std::fprintf(stderr, "picgen: no picture is drawn as %s\n", name.c_str());
+      return 1;
+    }
+    const Picture& p = *drawn;
     const Image img = p.paint();
     if (img.width() != p.w || img.height() != p.h) {
       std::fprintf(stderr, "picgen: %s has size %dx%d\n", p.name, img.width(), img.height());

@@ -10,36 +10,39 @@
 #include "WebKeys.h"
 #include "WebLayout.h"
 
-// The page's side. A window is a frame in the page's element "hra" (the body when there is
+// The page's side. A window is a frame in the page's host element (the body when there is
 // none): a title bar, the canvas, the line of the game's message and its state in words for
 // assistive technology, each found by its window's number. The page's navigation joins the
-// frame, so that the frame can lay out the text beside the board or above and below it.
+// frame, so that the frame can lay out the text beside the board or above and below it. Each
+// class and id is made of the page's words (Module.page).
 namespace {
 
 // clang-format off
 EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
-  var Host = document.getElementById('hra') || document.body;
+  var Page = Module['page'];
+  var Host = document.getElementById(Page.host) || document.body;
   var Make = function(Tag, Class, Name) {
     var Element = document.createElement(Tag);
     Element.className = Class;
     Element.id = Name + '-' + Id;
     return Element;
   };
-  var Frame = Make('div', 'okno', 'okno');
+  var Frame = Make('div', Page.frame, Page.frame);
   Frame.hidden = true;
-  var Bar = Make('div', 'titulok', 'titulok');
-  var Room = Make('div', 'plocha', 'miesto');
-  var Canvas = Make('canvas', 'plocha', 'plocha');
+  var Bar = Make('div', Page.bar, Page.bar);
+  // The room is laid out as the board's place, the canvas inside it.
+  var Room = Make('div', Page.board, Page.room);
+  var Canvas = Make('canvas', Page.board, Page.board);
   Canvas.width = Width;
   Canvas.height = Height;
   Canvas.tabIndex = 0;
   Canvas.setAttribute('role', 'application');
-  Canvas.setAttribute('aria-describedby', 'stav-' + Id);
+  Canvas.setAttribute('aria-describedby', Page.state + '-' + Id);
   Canvas.getContext('2d', {alpha: false});
   Room.appendChild(Canvas);
-  var Message = Make('p', 'sprava', 'sprava');
+  var Message = Make('p', Page.message, Page.message);
   Message.setAttribute('role', 'status');
-  var State = Make('p', 'stav', 'stav');
+  var State = Make('p', Page.state, Page.state);
   State.setAttribute('aria-live', 'polite');
   var Navigation = document.querySelector('body > nav');
   if (Navigation) {
@@ -63,7 +66,7 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
     Event.preventDefault();
     Pressed = Event.pointerId;
     Canvas.setPointerCapture(Event.pointerId);
-    Canvas.classList.remove('klavesnica');
+    Canvas.classList.remove(Page.keyboard);
     Canvas.focus({preventScroll: true});
     var At = Share(Event);
     _WebPointerEvent(Self, 0, At[0], At[1]);
@@ -83,7 +86,7 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
       return;
     }
     // Come by the keyboard, the board shows that it has the focus.
-    Canvas.classList.add('klavesnica');
+    Canvas.classList.add(Page.keyboard);
     var From = Event.relatedTarget;
     var Backward = From && (Canvas.compareDocumentPosition(From) & Node.DOCUMENT_POSITION_FOLLOWING);
     _WebFocusIn(Self, Backward ? 1 : 0);
@@ -91,23 +94,24 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
 });
 
 EM_JS(void, WebCloseFrame, (int Id), {
-  var Frame = document.getElementById('okno-' + Id);
+  var Frame = document.getElementById(Module['page'].frame + '-' + Id);
   if (Frame) {
     Frame.remove();
   }
 });
 
 EM_JS(void, WebShowFrame, (int Id, int Visible), {
-  document.getElementById('okno-' + Id).hidden = !Visible;
+  var Page = Module['page'];
+  document.getElementById(Page.frame + '-' + Id).hidden = !Visible;
   if (Visible) {
     // What the page said while the program was loading has had its time.
-    document.querySelectorAll('.nacitava').forEach(function(Note) { Note.remove(); });
+    document.querySelectorAll('.' + Page.loading).forEach(function(Note) { Note.remove(); });
   }
 });
 
 EM_JS(void, WebSetTitle, (int Id, const char* Title), {
   var Text = UTF8ToString(Title);
-  document.getElementById('titulok-' + Id).textContent = Text;
+  document.getElementById(Module['page'].bar + '-' + Id).textContent = Text;
   document.title = Text;
 });
 
@@ -116,7 +120,8 @@ EM_JS(void, WebSetTitle, (int Id, const char* Title), {
 // what is read out is what changed.
 EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const char* Message,
                           const char* Ids, const char* Names, int Focused), {
-  var Canvas = document.getElementById('plocha-' + Id);
+  var Page = Module['page'];
+  var Canvas = document.getElementById(Page.board + '-' + Id);
   var Set = function(Element, Text) {
     if (Element.textContent !== Text) {
       Element.textContent = Text;
@@ -127,8 +132,9 @@ EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const cha
   var Items = [];
   if (Keys[0] !== "") {
     Keys.forEach(function(Key, I) {
-      var Item = document.getElementById('ovladac-' + Id + '-' + Key) || document.createElement('div');
-      Item.id = 'ovladac-' + Id + '-' + Key;
+      var Name = Page.control + '-' + Id + '-' + Key;
+      var Item = document.getElementById(Name) || document.createElement('div');
+      Item.id = Name;
       Item.setAttribute('role', 'button');
       Set(Item, Words[I]);
       Items.push(Item);
@@ -144,32 +150,33 @@ EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const cha
   } else {
     Canvas.removeAttribute('aria-activedescendant');
   }
-  Set(document.getElementById('sprava-' + Id), UTF8ToString(Message));
-  Set(document.getElementById('stav-' + Id), UTF8ToString(State));
+  Set(document.getElementById(Page.message + '-' + Id), UTF8ToString(Message));
+  Set(document.getElementById(Page.state + '-' + Id), UTF8ToString(State));
 });
 
 // The room the page gives a window's canvas, in CSS pixels, with the text beside the board or
 // above and below it, whichever leaves the board more: Area is width, height. The canvas's
 // own box keeps three CSS pixels right and below for moving it onto whole pixels.
 EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
-  var Frame = document.getElementById('okno-' + Id);
+  var Page = Module['page'];
+  var Frame = document.getElementById(Page.frame + '-' + Id);
   var Room = document.documentElement;
   var Measure = function(Beside) {
-    Frame.classList.toggle('vedla', Beside);
+    Frame.classList.toggle(Page.beside, Beside);
     var Taken = 0;
     for (var I = 0; I < Frame.children.length; ++I) {
       var Child = Frame.children[I];
-      if (!Child.classList.contains('plocha') && !Child.classList.contains('stav')) {
+      if (!Child.classList.contains(Page.board) && !Child.classList.contains(Page.state)) {
         Taken += Beside ? 0 : Child.getBoundingClientRect().height;
       }
     }
-    var Column = Beside ? document.getElementById('titulok-' + Id).getBoundingClientRect().width : 0;
+    var Column = Beside ? document.getElementById(Page.bar + '-' + Id).getBoundingClientRect().width : 0;
     return [Math.max(0, Room.clientWidth - Column - 3), Math.max(0, Room.clientHeight - Taken - 3)];
   };
   var Above = Measure(false), Beside = Measure(true);
   var Fit = function(Box) { return Math.min(Box[0] / Width, Box[1] / Height); };
   var Best = Fit(Beside) > Fit(Above) ? Beside : Above;
-  Frame.classList.toggle('vedla', Best === Beside);
+  Frame.classList.toggle(Page.beside, Best === Beside);
   HEAPF64[Area >> 3] = Best[0];
   HEAPF64[(Area >> 3) + 1] = Best[1];
 });
@@ -179,7 +186,7 @@ EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
 // whole CSS size as well, the page then draws each canvas pixel on one screen pixel.
 EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, double CssHeight,
                              int Smooth), {
-  var Canvas = document.getElementById('plocha-' + Id);
+  var Canvas = document.getElementById(Module['page'].board + '-' + Id);
   if (Canvas.width != Width || Canvas.height != Height) {
     Canvas.width = Width;
     Canvas.height = Height;
@@ -204,7 +211,7 @@ EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, dou
 
 // Width x Height pixels, bytes R, G, B, A, into the canvas at (X, Y).
 EM_JS(void, WebPutPixels, (int Id, const void* Rgba, int X, int Y, int Width, int Height), {
-  var Canvas = document.getElementById('plocha-' + Id);
+  var Canvas = document.getElementById(Module['page'].board + '-' + Id);
   var Bytes = new Uint8ClampedArray(HEAPU8.buffer, Rgba, Width * Height * 4);
   Canvas.getContext('2d').putImageData(new ImageData(Bytes, Width, Height), X, Y);
 });
@@ -236,25 +243,34 @@ EM_JS(void, WebWatchRatio, (), {
 
 EM_JS(void, WebShowError, (const char* Message), {
   var Text = UTF8ToString(Message);
+  var Page = Module['page'];
   var Box = document.createElement('dialog');
   if (!Box.showModal) {
     alert(Text);
     return;
   }
-  Box.className = 'chyba';
+  Box.className = Page.error;
   var Heading = document.createElement('h2');
-  Heading.textContent = 'Chyba';
+  Heading.textContent = Page.errorHeading;
   var Line = document.createElement('p');
   Line.textContent = Text;
   var Form = document.createElement('form');
   Form.method = 'dialog';
   var Button = document.createElement('button');
-  Button.textContent = 'OK';
+  Button.textContent = Page.errorButton;
   Form.appendChild(Button);
   Box.append(Heading, Line, Form);
   Box.addEventListener('close', function() { Box.remove(); });
   document.body.appendChild(Box);
   Box.showModal();
+});
+
+// The CSS selector of a window's canvas into Selector, of Size bytes; returns its length in
+// bytes.
+EM_JS(int, WebBoardSelector, (int Id, char* Selector, int Size), {
+  var Text = '#' + Module['page'].board + '-' + Id;
+  stringToUTF8(Text, Selector, Size);
+  return lengthBytesUTF8(Text);
 });
 
 // The page's file name without its extension (under node, the script's).
@@ -266,6 +282,12 @@ EM_JS(void, WebPageName, (char* Name, int Size), {
   stringToUTF8((Dot > 0 ? Page.substring(0, Dot) : Page) || "program", Name, Size);
 });
 // clang-format on
+
+std::string BoardSelector(int Id) {
+  std::string Selector(static_cast<std::size_t>(WebBoardSelector(Id, nullptr, 0)), '\0');
+  WebBoardSelector(Id, Selector.data(), static_cast<int>(Selector.size()) + 1);
+  return Selector;
+}
 
 // Pixels 0x00RRGGBB as the words whose bytes are R, G, B and an opaque A.
 void ToRgba(const TPixels& From, const TRect& Part, std::vector<std::uint32_t>& To) {
@@ -292,7 +314,7 @@ class TWebWindow : public TPlatformWindow {
     if (Wanted.Icon != nullptr) {
       SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
-    FSelector = "#plocha-" + std::to_string(FId);
+    FSelector = BoardSelector(FId);
     emscripten_set_keydown_callback(FSelector.c_str(), this, false, &TWebWindow::OnKey);
     FPlatform.Add(this);
   }

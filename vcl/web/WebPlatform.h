@@ -1,6 +1,8 @@
 // The browser's platform on emscripten: windows as canvases in the page, the page's input,
 // timeouts and clock. The loop is the browser's own: the platform answers its callbacks and
 // keeps one timeout for the sink's next deadline, so that an idle page runs no code at all.
+// The page's script names what the platform builds in the page: Module.page holds the element
+// the windows go in, the classes and ids of their parts, and the error box's words.
 #pragma once
 
 #include <vector>
