@@ -21,8 +21,9 @@ target_link_options(river_crossing_options INTERFACE
 
 # Debian's emscripten finds the JavaScript tools its linker runs only through NODE_PATH: the
 # folder of the system's Node.js modules, when the machine has one.
-find_path(WEB_NODE_MODULES NAMES acorn PATHS /usr/share/nodejs /usr/lib/nodejs
-          NO_CMAKE_FIND_ROOT_PATH DOC "The Node.js modules that emscripten's linker uses")
+find_path(WEB_NODE_MODULES NAMES acorn/package.json PATHS /usr/share/nodejs /usr/lib/nodejs
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+          DOC "The Node.js modules that emscripten's linker uses")
 if(WEB_NODE_MODULES)
   set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=${WEB_NODE_MODULES})
 endif()
