@@ -1,5 +1,8 @@
 // The platform of a build for no system (VCL_BACKEND headless): what a program shows stays in
 // memory, and it has no fonts to draw text with.
+#include <cerrno>
+
+#include "Diagnostics.h"
 #include "HeadlessPlatform.h"
 #include "SysUtils.h"
 
@@ -13,6 +16,11 @@ class TNoText : public TTextRasteriser {
 };
 
 }  // namespace
+
+// The name the C library took from the command line.
+std::string_view DiagnosticName() {
+  return program_invocation_short_name;
+}
 
 std::unique_ptr<TPlatform> CreateNativePlatform() {
   return std::make_unique<THeadlessPlatform>();
