@@ -39,15 +39,15 @@ suite() {
   xmllint --xpath "string(/testsuite/@$2)" "$1"
 }
 
-# The desktop builds first: the web edition's browser tests replay what the plain build's
-# headless mode plays.
+# Each edition is the workflow of its name in CMakePresets.json: configure, build, test, the
+# tests writing their JUnit report. The desktop builds first: the web edition's browser tests
+# replay what the plain build's headless mode plays.
 for preset in plain sanitized web windows; do
   echo "=== $preset build"
   report="build/$preset/junit.xml"
   rm -f "$report"
-  cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -- -j"$jobs" ||
-    { status=1; continue; }
-  ctest --preset "$preset" -j"$jobs" --output-junit junit.xml || status=1
+  CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs cmake --workflow --preset "$preset" ||
+    status=1
   if [ -s "$report" ]; then
     bad=$(suite "$report" failures)
     passed=$((passed + $(suite "$report" tests) - bad - $(suite "$report" skipped) -

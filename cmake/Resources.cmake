@@ -16,21 +16,24 @@ function(add_resources target)
     list(APPEND pairs "${name}=${file}")
     list(APPEND files "${file}")
   endforeach()
-  # A backend whose system keeps resources in the program's file compiles them in its way.
-  if(COMMAND vcl_native_resources)
-    vcl_native_resources(${target} ${pairs})
-    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
+  # The program's resources are held as the backend of its class library holds them (see
+  # vcl_add_backend in vcl/CMakeLists.txt); the table's code includes the core's headers.
+  target_link_libraries(${target} PRIVATE vcl_headers)
+  get_target_property(backend vcl VCL_BACKEND_TARGET)
+  get_target_property(native ${backend} VCL_NATIVE_RESOURCES)
+  if(native)
+    cmake_language(CALL ${native} ${target} ${pairs})
     return()
   endif()
+  get_target_property(table ${backend} VCL_RESOURCE_TABLE)
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
   add_custom_command(
     OUTPUT "${output}"
-    COMMAND embed "${output}" ${VCL_RESOURCE_TABLE} ${pairs}
+    COMMAND embed "${output}" ${table} ${pairs}
     DEPENDS embed ${files}
     COMMENT "Embedding the resources of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE "${output}")
-  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
 endfunction()
 
 # The bitmaps, each in resources/ under its own name.

@@ -1,10 +1,12 @@
 # Building for the browser with emscripten: the games become pages (see web/), every other
 # program a module that node runs, with the build machine's files, as ctest's emulator.
 # Exceptions are the engine's own: no JavaScript wrapper around each call that may throw, a
-# smaller module and glue. Optimised for size, but not at -Oz, which makes decoding the pictures
-# nearly twice as slow for a few hundred bytes.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# smaller module and glue; every object of a program must be compiled so.
+target_compile_options(river_crossing_abi INTERFACE -fwasm-exceptions)
+target_link_options(river_crossing_abi INTERFACE -fwasm-exceptions)
+target_link_options(river_crossing_options INTERFACE -sALLOW_MEMORY_GROWTH=1)
+# Optimised for size, but not at -Oz, which makes decoding the pictures nearly twice as slow for
+# a few hundred bytes.
 string(REGEX REPLACE "-O[0-9sz]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 # A program marked WEB_PAGE lives in a page; every other one is a command that node runs, which
 # reads and writes the build machine's files and ends with its exit status. A page has no files
@@ -14,10 +16,17 @@ string(REGEX REPLACE "-O[0-9sz]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAG
 # and decodes strings with the browser's TextDecoder alone.
 set(web_page_options -sFILESYSTEM=0 -sMALLOC=emmalloc -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0
     "-sINCOMING_MODULE_JS_API=[onAbort$<COMMA>instantiateWasm]" -sTEXTDECODER=2)
-add_link_options("$<IF:$<BOOL:$<TARGET_PROPERTY:WEB_PAGE>>,${web_page_options},-sNODERAWFS=1;-sEXIT_RUNTIME=1>")
+target_link_options(river_crossing_options INTERFACE
+  "$<IF:$<BOOL:$<TARGET_PROPERTY:WEB_PAGE>>,${web_page_options},-sNODERAWFS=1;-sEXIT_RUNTIME=1>")
 
-# Debian's emscripten finds the JavaScript tools its linker runs only through NODE_PATH.
-set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+# Debian's emscripten finds the JavaScript tools its linker runs only through NODE_PATH: the
+# folder of the system's Node.js modules, when the machine has one.
+find_path(WEB_NODE_MODULES NAMES acorn/package.json PATHS /usr/share/nodejs /usr/lib/nodejs
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+          DOC "The Node.js modules that emscripten's linker uses")
+if(WEB_NODE_MODULES)
+  set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=${WEB_NODE_MODULES})
+endif()
 # Node's own fetch cannot load a module's code from a file path, so the glue must not see it.
 find_program(WEB_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WEB_NODE} --no-experimental-fetch)
