@@ -2,14 +2,15 @@
 # linked in, its own icon and version), both in a zip with the licence and a read-me, and an
 # installer with Start-menu shortcuts and an uninstaller.
 set(windows_programs misionari vlk-koza-kapusta)
-# Each program's name: its window's title, its version resource's and its Start-menu shortcut's.
+# Each program's name: its window's title, its version resource's (in Slovak, Windows' language
+# 041B) and its Start-menu shortcut's.
 set(windows_name_misionari "Ľudožrúti a misionári")
 set(windows_name_vlk-koza-kapusta "Vlk, koza a kapusta")
 set_target_properties(${windows_programs} PROPERTIES WIN32_EXECUTABLE ON)
 set(shortcuts)
 foreach(program IN LISTS windows_programs)
   win32_program_identity(${program} ICON resources/icons/${program}.ico
-                         NAME "${windows_name_${program}}")
+                         NAME "${windows_name_${program}}" LANGUAGE 041B)
   list(APPEND shortcuts ${program} "${windows_name_${program}}")
 endforeach()
 # In bin, where the installer's Start-menu shortcuts look for them.
