@@ -13,11 +13,12 @@
 #include "SdlKeys.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
+#include "XRenderPresenter.h"
 
 namespace {
 
-// An SDL window with a software surface, as many times the client area's size as the desktop
-// scales everything.
+// An SDL window shown by the X server or through a software surface, as many times the client
+// area's size as the desktop scales everything.
 class TSdlWindow : public TPlatformWindow {
  public:
   explicit TSdlWindow(const TWindowSpec& Wanted) : FTitle(Wanted.Title) {
@@ -42,11 +43,6 @@ class TSdlWindow : public TPlatformWindow {
       SDL_DestroyWindow(FWindow);
       throw Exception("The display's pixel format is not supported");
     }
-    if (SDL_GetWindowSurface(FWindow) == nullptr) {
-      const std::string Reason = SDL_GetError();
-      SDL_DestroyWindow(FWindow);
-      throw Exception("Cannot draw into the window: " + Reason);
-    }
     SetCompoundTitle(FWindow, FTitle);
     if (!Wanted.Resizable && Wanted.Bordered) {
       OfferMoveAndCloseOnly(FWindow);
@@ -55,11 +51,23 @@ class TSdlWindow : public TPlatformWindow {
     if (FScale > 1) {
       SetClientSize(Wanted.ClientWidth, Wanted.ClientHeight);
     }
+    // On X the server draws the window from the frame, and SDL's surface, the window's size in
+    // the program's memory, is never made.
+    FServer = TXRenderPresenter::Open(FWindow, FScale);
+    if (!FServer && SDL_GetWindowSurface(FWindow) == nullptr) {
+      const std::string Reason = SDL_GetError();
+      SDL_DestroyWindow(FWindow);
+      throw Exception("Cannot draw into the window: " + Reason);
+    }
     if (Wanted.Icon != nullptr) {
       SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
   }
-  ~TSdlWindow() override { SDL_DestroyWindow(FWindow); }
+  ~TSdlWindow() override {
+    // The server's pictures of the window go before the window does.
+    FServer.reset();
+    SDL_DestroyWindow(FWindow);
+  }
   TSdlWindow(const TSdlWindow&) = delete;
   TSdlWindow& operator=(const TSdlWindow&) = delete;
 
@@ -85,6 +93,10 @@ class TSdlWindow : public TPlatformWindow {
   void Hide() override { SDL_HideWindow(FWindow); }
 
   void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
+    if (FServer) {
+      FServer->Present(Frame, Changed);
+      return;
+    }
     SDL_Surface* Surface = SDL_GetWindowSurface(FWindow);
     if (Surface == nullptr) {
       throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
@@ -153,7 +165,8 @@ class TSdlWindow : public TPlatformWindow {
 
   SDL_Window* FWindow;
   int FScale = 1;
-  std::string FTitle;  // as last given to the window
+  std::unique_ptr<TXRenderPresenter> FServer;  // none where SDL's surface shows the window
+  std::string FTitle;                          // as last given to the window
 };
 
 // An environment variable set for the lifetime of the object, then put back as it was, so that
