@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-          libx11-dev fonts-dejavu-core)
+          libx11-dev libxrender-dev fonts-dejavu-core)
 if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
   # The desktop's tests: GoogleTest and Benchmark, a private X display with the tools that drive,
   # scale (xrdb), inspect (xwininfo, xprop) and photograph it, a Wayland compositor and a window
