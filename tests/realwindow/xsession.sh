@@ -47,10 +47,12 @@ trap cleanup EXIT
 
 # The desktop's scale for the test: SCALE_SOURCE=xrdb sets Xft.dpi to 192 in the display's
 # resources, SCALE_SOURCE=gdk sets GDK_SCALE=2, SCALE_SOURCE=weston gives the Wayland
-# compositor's output the scale 2; each doubles the window. SCALE is the factor.
+# compositor's output the scale 2; each doubles the window. SCALE_SOURCE=gdk3 sets GDK_SCALE=3,
+# which triples it. SCALE is the factor.
 SCALE=1
 case "${SCALE_SOURCE:-}" in
   xrdb | gdk | weston) SCALE=2 ;;
+  gdk3) SCALE=3 ;;
   "") ;;
   *) echo "unknown SCALE_SOURCE $SCALE_SOURCE" >&2; exit 1 ;;
 esac
@@ -59,14 +61,15 @@ esac
 # has the given depth, 24 bits unless told, and room for a doubled window when the test scales
 # (or SCREEN_SIZE, WIDTHxHEIGHT).
 # The server keeps its resources when its last client leaves (-noreset), so that those the test
-# sets stay.
+# sets stay. NO_RENDER=1 leaves out the RENDER extension, with which the server scales windows.
 start_display() {
-  local size=1024x768
+  local size=1024x768 extensions=()
   [ "$SCALE" -gt 1 ] && size=2560x1600
   # A test of the screen's own size names it.
   [ -n "${SCREEN_SIZE:-}" ] && size=$SCREEN_SIZE
-  Xvfb -displayfd 3 -screen 0 "${size}x${1:-24}" -nolisten tcp -noreset 3>"$WORK/display" \
-    >"$WORK/xvfb.log" 2>&1 &
+  [ "${NO_RENDER:-}" = 1 ] && extensions=(-extension RENDER)
+  Xvfb -displayfd 3 -screen 0 "${size}x${1:-24}" "${extensions[@]}" -nolisten tcp -noreset \
+    3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$WORK/display" ]; then
@@ -75,6 +78,7 @@ start_display() {
         case "${SCALE_SOURCE:-}" in
           xrdb) echo "Xft.dpi: 192" | xrdb -nocpp -merge || fail "xrdb failed" ;;
           gdk) export GDK_SCALE=2 ;;
+          gdk3) export GDK_SCALE=3 ;;
         esac
         return 0
       fi
