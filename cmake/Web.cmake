@@ -13,9 +13,11 @@ string(REGEX REPLACE "-O[0-9sz]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAG
 # (what it writes to stderr still reaches the console), the smaller allocator, and glue for the
 # browser alone that evaluates no strings, as the pages' content security policy demands. The
 # glue reads of Module only what the page's scripts (web/start.js, web/module-loader.js) set,
-# and decodes strings with the browser's TextDecoder alone.
+# and decodes strings with the browser's TextDecoder alone. Binaryen runs its passes until they
+# change nothing more: a smaller module for a slower link.
 set(web_page_options -sFILESYSTEM=0 -sMALLOC=emmalloc -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0
-    "-sINCOMING_MODULE_JS_API=[onAbort$<COMMA>instantiateWasm]" -sTEXTDECODER=2)
+    "-sINCOMING_MODULE_JS_API=[onAbort$<COMMA>instantiateWasm]" -sTEXTDECODER=2
+    -sBINARYEN_EXTRA_PASSES=--converge)
 target_link_options(river_crossing_options INTERFACE
   "$<IF:$<BOOL:$<TARGET_PROPERTY:WEB_PAGE>>,${web_page_options},-sNODERAWFS=1;-sEXIT_RUNTIME=1>")
 

@@ -6,6 +6,9 @@
 cmake_minimum_required(VERSION 3.25)
 file(READ "${TEMPLATE}" page)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/style.css" style)
+# The style goes into every page, so without its comments and indentation.
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
+string(REGEX REPLACE "\n +" "\n" style "${style}")
 
 # Nothing may be fetched but the page's own program, its manifest and icons and its service
 # worker; no script in the page runs but the program's own; styles apply.
