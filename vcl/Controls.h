@@ -37,8 +37,9 @@ class TControl : public TComponent {
 
   TRect BoundsRect() const { return {FLeft, FTop, FWidth, FHeight}; }
 
-  // Draws the control onto its form's composed surface, inside Clip and the control.
-  virtual void PaintTo(TPixels& Target, const TRect& Clip) const = 0;
+  // Draws the control onto a part of its form's client area: Target, whose top-left pixel is
+  // the client point Origin.
+  virtual void PaintTo(TPixels& Target, TPoint Origin) const = 0;
 
   TNotifyEvent OnClick;
 

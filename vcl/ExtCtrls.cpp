@@ -71,9 +71,10 @@ TCanvas& TImage::Canvas() {
   return Bitmap->Canvas();
 }
 
-void TImage::PaintTo(TPixels& Target, const TRect& Clip) const {
+void TImage::PaintTo(TPixels& Target, TPoint Origin) const {
   if (const TGraphic* Graphic = FPicture.Graphic(); Graphic != nullptr) {
-    Graphic->DrawOn(Target, Intersection(Clip, {Left(), Top(), Width(), Height()}), Left(), Top());
+    const int X = Left() - Origin.X, Y = Top() - Origin.Y;
+    Graphic->DrawOn(Target, Intersection(Target.Bounds(), {X, Y, Width(), Height()}), X, Y);
   }
 }
 

@@ -37,7 +37,7 @@ class TImage : public TControl {
   void SetTransparent(bool Value);
   TCanvas& Canvas();
 
-  void PaintTo(TPixels& Target, const TRect& Clip) const override;
+  void PaintTo(TPixels& Target, TPoint Origin) const override;
 
  private:
   // Part of the picture changed, or all of it.

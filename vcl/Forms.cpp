@@ -95,15 +95,15 @@ void TForm::Close() {
   }
 }
 
-void TForm::Compose(TPixels& Target, const TRect& Clip) {
-  const TRect Part = Intersection(Clip, Target.Bounds());
-  FillPixels(Target, Part, Part.X, Part.Y, Part.Width, Part.Height, PixelOf(FColor));
+void TForm::Compose(TPixels& Target, TPoint Origin) {
+  const TRect All = Target.Bounds();
+  FillPixels(Target, All, 0, 0, All.Width, All.Height, PixelOf(FColor));
   for (int I = 0; I < ComponentCount(); ++I) {
     if (auto* Control = dynamic_cast<TControl*>(Components(I)); Control && Control->Visible()) {
-      Control->PaintTo(Target, Part);
+      Control->PaintTo(Target, Origin);
     }
   }
-  PaintFocus(Target, Part);
+  PaintFocus(Target, Origin);
 }
 
 namespace {
@@ -123,15 +123,16 @@ TRect TForm::FocusOutline() {
           Control->Width() + 2 * kFocusRings, Control->Height() + 2 * kFocusRings};
 }
 
-void TForm::PaintFocus(TPixels& Target, const TRect& Clip) {
+void TForm::PaintFocus(TPixels& Target, TPoint Origin) {
   const TRect Outline = FocusOutline();
   if (Outline.Empty()) {
     return;
   }
   const TPixel Colours[kFocusRings] = {PixelOf(clBlack), PixelOf(RGB(255, 220, 0)),
                                        PixelOf(clBlack)};
+  const TRect Clip = Target.Bounds();
   for (int Ring = 0; Ring < kFocusRings; ++Ring) {
-    const int X = Outline.X + Ring, Y = Outline.Y + Ring;
+    const int X = Outline.X - Origin.X + Ring, Y = Outline.Y - Origin.Y + Ring;
     const int Width = Outline.Width - 2 * Ring, Height = Outline.Height - 2 * Ring;
     FillPixels(Target, Clip, X, Y, Width, 1, Colours[Ring]);
     FillPixels(Target, Clip, X, Y + Height - 1, Width, 1, Colours[Ring]);
@@ -180,37 +181,46 @@ void TForm::PresentPixels() {
   if (!FWindow) {
     return;
   }
-  FDirty = false;
-  if (FExposed || FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
-    if (FShown.Width() != FClientWidth || FShown.Height() != FClientHeight) {
-      FShown = TPixels(FClientWidth, FClientHeight);
-    }
-    Compose(FShown);
-    FShownOutline = FocusOutline();
+  const TRect Client{0, 0, FClientWidth, FClientHeight};
+  if (FExposed) {
     FExposed = false;
-    FInvalid.Clear();
-    FWindow->Present(FShown, std::vector<TRect>{FShown.Bounds()});
-    return;
+    FInvalid.Add(Client);
   }
   // The outline goes with the focus, which may have passed on to another control unseen.
   if (const TRect Outline = FocusOutline(); Outline != FShownOutline) {
-    Invalidate(FShownOutline);
-    Invalidate(Outline);
+    FInvalid.Add(Intersection(FShownOutline, Client));
+    FInvalid.Add(Intersection(Outline, Client));
     FShownOutline = Outline;
   }
-  // Only the invalidated parts can differ from what the window shows; of those, only what
-  // really changed goes to the window.
-  std::vector<TRect> Changed;
+  // Only the invalidated parts can differ from what the window shows.
+  const bool Changed = !FInvalid.Empty();
   for (const TRect& Part : FInvalid.Rects()) {
-    const TPixels Before = CopyPart(FShown, Part);
-    Compose(FShown, Part);
-    for (const TRect& Band : ChangedRects(Before, FShown, Part)) {
-      Changed.push_back(Band);
-    }
+    PutPart(Part);
   }
   FInvalid.Clear();
-  if (!Changed.empty()) {
-    FWindow->Present(FShown, Changed);
+  FDirty = false;
+  if (Changed) {
+    FWindow->Present();
+  }
+}
+
+namespace {
+
+// The most pixels composed at a time. The window keeps its picture, so the program holds no
+// more of it than this, and a strip this size comes from the heap and goes back to it.
+constexpr int kStripPixels = 1 << 14;
+
+}  // namespace
+
+void TForm::PutPart(const TRect& Part) {
+  if (Part.Empty()) {
+    return;
+  }
+  const int Rows = std::max(1, kStripPixels / Part.Width);
+  for (int Y = Part.Y; Y < Part.Y + Part.Height; Y += Rows) {
+    TPixels Strip(Part.Width, std::min(Rows, Part.Y + Part.Height - Y));
+    Compose(Strip, {Part.X, Y});
+    FWindow->Put(Strip, Part.X, Y);
   }
 }
 

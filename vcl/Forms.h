@@ -76,10 +76,9 @@ class TForm : public TComponent, public TControlHost {
   void Expose();
   bool NeedsComposing() const { return FDirty; }
 
-  // Paints the client area: the background colour, then each visible control in order.
-  void Compose(TPixels& Target) { Compose(Target, Target.Bounds()); }
-  // The same inside Clip only.
-  void Compose(TPixels& Target, const TRect& Clip);
+  // Paints the part of the client area that Target holds, its top-left pixel at the client
+  // point Origin: the background colour, then each visible control in order.
+  void Compose(TPixels& Target, TPoint Origin = {});
   // The control that a press at client point (X, Y) reaches: the visible one listed last
   // whose rectangle holds the point, or none.
   TControl* ControlAt(int X, int Y) const;
@@ -114,9 +113,8 @@ class TForm : public TComponent, public TControlHost {
   void Describe();
 
   TPlatformWindow* Window() const { return FWindow.get(); }
-  // Composes the parts of the client area that were invalidated and puts the rectangles that
-  // changed since the last time (all, after an exposure) into the window, then its words when
-  // they changed too.
+  // Composes the parts of the client area that were invalidated (all, after an exposure) and
+  // puts them on the window, then its words when they changed.
   void Present();
 
  protected:
@@ -125,11 +123,13 @@ class TForm : public TComponent, public TControlHost {
 
  private:
   void PresentPixels();
+  // Composes Part of the client area and puts it into the window, a strip at a time.
+  void PutPart(const TRect& Part);
   // The controls with a click handler that a press can reach now, in reading order.
   TFocus::TTargets FocusTargets() const;
   // Where the outline of the focused control lies; empty when no control has the focus.
   TRect FocusOutline();
-  void PaintFocus(TPixels& Target, const TRect& Clip);
+  void PaintFocus(TPixels& Target, TPoint Origin);
 
   std::string FCaption;
   int FLeft = 0;
@@ -142,10 +142,9 @@ class TForm : public TComponent, public TControlHost {
   bool FShowing = false;
   bool FDirty = true;
   bool FExposed = true;
-  TRegion FInvalid;  // what is to be composed again, once the window has been given a frame
+  TRegion FInvalid;  // what is to be composed again
   TControl* FPressed = nullptr;
   TFocus FFocus;
-  TPixels FShown;       // the composition as the window was last given it
   TRect FShownOutline;  // the focus outline in what the window was last given
   const TAccessibleDescription* FDescription = nullptr;
   TAccessibleView FDescribed;  // the words the window was last given

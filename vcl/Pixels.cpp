@@ -107,12 +107,6 @@ std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After,
   return Bands;
 }
 
-TPixels CopyPart(const TPixels& Source, const TRect& Part) {
-  TPixels Copy(Part.Width, Part.Height);
-  DrawPixels(Source, Copy, Copy.Bounds(), -Part.X, -Part.Y, std::nullopt);
-  return Copy;
-}
-
 namespace {
 
 std::int64_t FloorDivide(std::int64_t A, std::int64_t B) {

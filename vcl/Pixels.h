@@ -68,9 +68,6 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After,
                                 std::optional<TRect> Part = std::nullopt, int MaxRects = 8);
 
-// A copy of the pixels of Part, which must lie inside Source.
-TPixels CopyPart(const TPixels& Source, const TRect& Part);
-
 // A part of a picture as a few rectangles that hold it, kept few by merging: a rectangle
 // joins another when the box around both is not much larger than the two, and past
 // kMaxRects all become their bounding box. It may hold more than was added, never less.

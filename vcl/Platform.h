@@ -8,7 +8,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +53,8 @@ struct TWindowSpec {
   std::optional<TPixel> IconKey;  // the icon's colour that is left out
 };
 
-// A top-level window of the system. It shows the program's composed pixels and nothing else.
+// A top-level window of the system. It shows the program's composed pixels and nothing else,
+// and keeps them itself (or has the system keep them), so that the program need not.
 class TPlatformWindow {
  public:
   virtual ~TPlatformWindow() = default;
@@ -62,8 +62,11 @@ class TPlatformWindow {
   virtual void SetClientSize(int Width, int Height) = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
-  // Puts the Changed rectangles of Frame, the whole client area, on the screen.
-  virtual void Present(const TPixels& Frame, std::span<const TRect> Changed) = 0;
+  // Puts a part of the client area into the window's picture: Pixels, with their top-left
+  // corner at the client point (X, Y). What falls outside the client area is left out.
+  virtual void Put(const TPixels& Pixels, int X, int Y) = 0;
+  // Shows on the screen what was put since the last time.
+  virtual void Present() = 0;
   // Whether the window passes a description of what it shows on to assistive technology.
   virtual bool Describes() const { return false; }
   // What the window shows, in words, each time that changed; after the pixels that go with it.

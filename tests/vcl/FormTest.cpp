@@ -190,6 +190,33 @@ TEST_F(FormTest, PresentingPutsOnlyWhatChangedOnTheScreenAndAllAfterAnExposure) 
   EXPECT_EQ(Form->ClientPixel(0, 5), clBtnFace);
 }
 
+TEST_F(FormTest, ALargeWindowIsComposedAndPutInSmallStripsThatTogetherCoverIt) {
+  TTestForm* Form = Overlaps();
+  auto& Platform = dynamic_cast<THeadlessPlatform&>(Application.Platform());
+  Form->Images["High"]->Picture().SetGraphic(SolidBitmap(10, 10, kRed));
+  Form->SetClientWidth(1000);
+  Form->SetClientHeight(150);
+  Form->Show();
+  Form->Present();
+  int Covered = 0;
+  for (const TRect& Strip : Platform.LastPresented()) {
+    EXPECT_LE(Strip.Width * Strip.Height, 1 << 14);
+    EXPECT_EQ(Strip.Y, Covered / 1000);
+    Covered += Strip.Width * Strip.Height;
+  }
+  EXPECT_EQ(Covered, 1000 * 150);
+  const TPixels& Shown = dynamic_cast<THeadlessWindow*>(Form->Window())->Shown();
+  const auto Composed = Form->ClientImage();
+  int Differing = 0;
+  for (int Y = 0; Y < 150; ++Y) {
+    for (int X = 0; X < 1000; ++X) {
+      Differing += Shown.At(X, Y) != Composed->Pixels().At(X, Y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(Differing, 0);
+  EXPECT_EQ(Shown.At(7, 7), PixelOf(kRed));
+}
+
 TEST_F(FormTest, ClosingTheMainFormEndsTheLoopUnlessTheHandlerKeepsItOpen) {
   struct TKeepOpenForm : TTestForm {
     explicit TKeepOpenForm(TComponent* Owner)

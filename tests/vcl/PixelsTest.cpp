@@ -41,10 +41,10 @@ TEST(ChangedRects, ManyBandsBecomeTheirBoundingBoxAndAnotherSizeChangesAll) {
   EXPECT_EQ(ChangedRects(TPixels(), After), (std::vector<TRect>{{0, 0, 10, 40}}));
 }
 
-TEST(ChangedRects, WithinAPartCompareWithItsSavedPixelsAndAnswerInWholePictureCoordinates) {
+TEST(ChangedRects, WithinAPartCompareWithThePartsOwnPixelsAndAnswerInWholePictureCoordinates) {
   TPixels Picture(20, 20);
   const TRect Part{5, 4, 10, 8};
-  const TPixels Saved = CopyPart(Picture, Part);
+  const TPixels Saved(Part.Width, Part.Height);  // the part's pixels as the picture has them
   FillPixels(Picture, Picture.Bounds(), 0, 0, 20, 2, 7);  // outside the part: not looked at
   FillPixels(Picture, Picture.Bounds(), 8, 6, 3, 2, 7);
   EXPECT_EQ(ChangedRects(Saved, Picture, Part), (std::vector<TRect>{{8, 6, 3, 2}}));

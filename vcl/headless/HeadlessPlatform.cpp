@@ -2,21 +2,27 @@
 
 #include "Diagnostics.h"
 
-void THeadlessWindow::Present(const TPixels& Frame, std::span<const TRect> Changed) {
-  if (FShown.Width() != Frame.Width() || FShown.Height() != Frame.Height()) {
-    FShown = TPixels(Frame.Width(), Frame.Height());
+void THeadlessWindow::SetClientSize(int Width, int Height) {
+  if (Width != FShown.Width() || Height != FShown.Height()) {
+    FShown = TPixels(Width, Height);
   }
-  for (const TRect& Part : Changed) {
-    DrawPixels(Frame, FShown, Part, 0, 0, std::nullopt);
-  }
-  FPlatform.FLastPresented.assign(Changed.begin(), Changed.end());
+}
+
+void THeadlessWindow::Put(const TPixels& Pixels, int X, int Y) {
+  DrawPixels(Pixels, FShown, FShown.Bounds(), X, Y, std::nullopt);
+  FPut.push_back(Intersection({X, Y, Pixels.Width(), Pixels.Height()}, FShown.Bounds()));
+}
+
+void THeadlessWindow::Present() {
+  FPlatform.FLastPresented = std::move(FPut);
+  FPut.clear();
 }
 
 THeadlessPlatform::THeadlessPlatform(std::unique_ptr<TTextRasteriser> Text)
     : FText(std::move(Text)) {}
 
-std::unique_ptr<TPlatformWindow> THeadlessPlatform::OpenWindow(const TWindowSpec&) {
-  return std::make_unique<THeadlessWindow>(*this);
+std::unique_ptr<TPlatformWindow> THeadlessPlatform::OpenWindow(const TWindowSpec& Wanted) {
+  return std::make_unique<THeadlessWindow>(*this, Wanted.ClientWidth, Wanted.ClientHeight);
 }
 
 bool THeadlessPlatform::Run(TEventSink&) {

@@ -14,13 +14,15 @@ class THeadlessPlatform;
 
 class THeadlessWindow : public TPlatformWindow {
  public:
-  explicit THeadlessWindow(THeadlessPlatform& Platform) : FPlatform(Platform) {}
+  THeadlessWindow(THeadlessPlatform& Platform, int ClientWidth, int ClientHeight)
+      : FPlatform(Platform), FShown(ClientWidth, ClientHeight) {}
 
   void SetTitle(const std::string&) override {}
-  void SetClientSize(int, int) override {}
+  void SetClientSize(int Width, int Height) override;
   void Show() override {}
   void Hide() override {}
-  void Present(const TPixels& Frame, std::span<const TRect> Changed) override;
+  void Put(const TPixels& Pixels, int X, int Y) override;
+  void Present() override;
 
   // The pixels of every rectangle presented so far, the rest black.
   const TPixels& Shown() const { return FShown; }
@@ -28,6 +30,7 @@ class THeadlessWindow : public TPlatformWindow {
  private:
   THeadlessPlatform& FPlatform;
   TPixels FShown;
+  std::vector<TRect> FPut;  // since the last presentation
 };
 
 class THeadlessPlatform : public TPlatform {
@@ -44,7 +47,8 @@ class THeadlessPlatform : public TPlatform {
 
   void SetNow(std::uint64_t Now) { FNow = Now; }
   const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
-  // The rectangles that the last presentation to any window put on its screen.
+  // The rectangles that the last presentation to any window put on its screen, as they were
+  // put.
   const std::vector<TRect>& LastPresented() const { return FLastPresented; }
 
  private:

@@ -53,7 +53,7 @@ class TSdlWindow : public TPlatformWindow {
     }
     // On X the server draws the window from the frame, and SDL's surface, the window's size in
     // the program's memory, is never made.
-    FServer = TXRenderPresenter::Open(FWindow, FScale);
+    FServer = TXRenderPresenter::Open(FWindow, FScale, Wanted.ClientWidth, Wanted.ClientHeight);
     if (!FServer && SDL_GetWindowSurface(FWindow) == nullptr) {
       const std::string Reason = SDL_GetError();
       SDL_DestroyWindow(FWindow);
@@ -88,30 +88,38 @@ class TSdlWindow : public TPlatformWindow {
   }
   void SetClientSize(int Width, int Height) override {
     SDL_SetWindowSize(FWindow, Width * FScale, Height * FScale);
+    if (FServer) {
+      FServer->Resize(Width, Height);
+    }
   }
   void Show() override { SDL_ShowWindow(FWindow); }
   void Hide() override { SDL_HideWindow(FWindow); }
 
-  void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
+  void Put(const TPixels& Pixels, int X, int Y) override {
     if (FServer) {
-      FServer->Present(Frame, Changed);
+      FServer->Put(Pixels, X, Y);
       return;
     }
     SDL_Surface* Surface = SDL_GetWindowSurface(FWindow);
     if (Surface == nullptr) {
       throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
     }
-    std::vector<SDL_Rect> Rects;
     const TRect Window{0, 0, Surface->w / FScale, Surface->h / FScale};
-    for (const TRect& Each : Changed) {
-      const TRect Part = Intersection(Intersection(Each, Window), Frame.Bounds());
-      if (Part.Empty()) {
-        continue;
-      }
-      Put(Frame, Part, *Surface);
-      const TRect Shown = ScaledUp(Part, FScale);
-      Rects.push_back({Shown.X, Shown.Y, Shown.Width, Shown.Height});
+    const TRect Part = Intersection({X, Y, Pixels.Width(), Pixels.Height()}, Window);
+    if (Part.Empty()) {
+      return;
     }
+    Scale(Pixels, {Part.X - X, Part.Y - Y, Part.Width, Part.Height}, *Surface, Part.X, Part.Y);
+    const TRect Shown = ScaledUp(Part, FScale);
+    FPut.push_back({Shown.X, Shown.Y, Shown.Width, Shown.Height});
+  }
+  void Present() override {
+    if (FServer) {
+      FServer->Present();
+      return;
+    }
+    const std::vector<SDL_Rect> Rects = std::move(FPut);
+    FPut.clear();
     if (!Rects.empty() &&
         SDL_UpdateWindowSurfaceRects(FWindow, Rects.data(), static_cast<int>(Rects.size())) != 0) {
       throw Exception(std::string("Cannot show the window: ") + SDL_GetError());
@@ -134,38 +142,40 @@ class TSdlWindow : public TPlatformWindow {
     }
   }
 
-  // Puts Part of Frame into the surface at the window's scale, in one pass: straight into the
-  // surface when it takes the library's pixels as they are, otherwise one row of squares at a
-  // time through a strip that SDL converts.
-  void Put(const TPixels& Frame, const TRect& Part, SDL_Surface& Surface) {
+  // Puts Part of Source into the surface at the window's scale, with Part's top-left corner at
+  // the client point (X, Y), in one pass: straight into the surface when it takes the library's
+  // pixels as they are, otherwise one row of squares at a time through a strip that SDL
+  // converts.
+  void Scale(const TPixels& Source, const TRect& Part, SDL_Surface& Surface, int X, int Y) {
     auto* Pixels = static_cast<Uint8*>(Surface.pixels);
     if (Surface.format->format == SDL_PIXELFORMAT_RGB888) {
       const TPixelView Screen{reinterpret_cast<TPixel*>(Pixels), Surface.w, Surface.h,
                               Surface.pitch / static_cast<int>(sizeof(TPixel))};
-      ScalePixels(Frame, Part, FScale, Screen, Part.X * FScale, Part.Y * FScale);
+      ScalePixels(Source, Part, FScale, Screen, X * FScale, Y * FScale);
       return;
     }
-    auto Convert = [&](const TPixel* From, int Stride, int X, int Y, int Width, int Height) {
-      auto* To = Pixels + Y * Surface.pitch + X * Surface.format->BytesPerPixel;
+    auto Convert = [&](const TPixel* From, int Stride, int Left, int Top, int Width, int Height) {
+      auto* To = Pixels + Top * Surface.pitch + Left * Surface.format->BytesPerPixel;
       if (SDL_ConvertPixels(Width, Height, SDL_PIXELFORMAT_RGB888, From, Stride * 4,
                             Surface.format->format, To, Surface.pitch) != 0) {
         throw Exception(std::string("Cannot draw into the window: ") + SDL_GetError());
       }
     };
     if (FScale == 1) {
-      Convert(Frame.Row(Part.Y) + Part.X, Frame.Width(), Part.X, Part.Y, Part.Width, Part.Height);
+      Convert(Source.Row(Part.Y) + Part.X, Source.Width(), X, Y, Part.Width, Part.Height);
       return;
     }
     TPixels Strip(Part.Width * FScale, FScale);
-    for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
-      ScalePixels(Frame, {Part.X, Y, Part.Width, 1}, FScale, ViewOf(Strip), 0, 0);
-      Convert(Strip.Row(0), Strip.Width(), Part.X * FScale, Y * FScale, Strip.Width(), FScale);
+    for (int Row = 0; Row < Part.Height; ++Row) {
+      ScalePixels(Source, {Part.X, Part.Y + Row, Part.Width, 1}, FScale, ViewOf(Strip), 0, 0);
+      Convert(Strip.Row(0), Strip.Width(), X * FScale, (Y + Row) * FScale, Strip.Width(), FScale);
     }
   }
 
   SDL_Window* FWindow;
   int FScale = 1;
   std::unique_ptr<TXRenderPresenter> FServer;  // none where SDL's surface shows the window
+  std::vector<SDL_Rect> FPut;                  // of the surface, since the last presentation
   std::string FTitle;                          // as last given to the window
 };
 

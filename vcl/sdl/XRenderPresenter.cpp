@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrender.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "SysUtils.h"
@@ -33,7 +34,8 @@ bool ThirtyTwoBitsAPixel(Display* Connection, int Depth) {
 
 }  // namespace
 
-std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Open(SDL_Window* Shown, int Scale) {
+std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Open(SDL_Window* Shown, int Scale, int Width,
+                                                           int Height) {
   SDL_SysWMinfo Info;
   SDL_VERSION(&Info.version);
   if (SDL_GetWindowWMInfo(Shown, &Info) != SDL_TRUE || Info.subsystem != SDL_SYSWM_X11) {
@@ -61,8 +63,10 @@ std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Open(SDL_Window* Shown, in
   if (Format == nullptr) {
     return nullptr;
   }
-  return std::unique_ptr<TXRenderPresenter>(
+  std::unique_ptr<TXRenderPresenter> Presenter(
       new TXRenderPresenter(Connection, Handle, Format, Scale));
+  Presenter->Resize(Width, Height);
+  return Presenter;
 }
 
 TXRenderPresenter::TXRenderPresenter(Display* Connection, Window Handle, const void* Format,
@@ -90,10 +94,16 @@ void TXRenderPresenter::FreeCopy() {
 }
 
 void TXRenderPresenter::Resize(int Width, int Height) {
+  if (FPixmap != 0 && Width == FWidth && Height == FHeight) {
+    return;
+  }
   FreeCopy();
   FWidth = Width;
   FHeight = Height;
-  FPixmap = XCreatePixmap(FConnection, DefaultRootWindow(FConnection), Width, Height, 24);
+  // The server makes no pixmap without pixels: an empty client area keeps one of a pixel.
+  FPixmap = XCreatePixmap(FConnection, DefaultRootWindow(FConnection),
+                          static_cast<unsigned>(std::max(1, Width)),
+                          static_cast<unsigned>(std::max(1, Height)), 24);
   XRenderPictureAttributes Plain{};
   FSource = XRenderCreatePicture(FConnection, FPixmap,
                                  static_cast<const XRenderPictFormat*>(FFormat), 0, &Plain);
@@ -108,25 +118,23 @@ void TXRenderPresenter::Resize(int Width, int Height) {
   }
 }
 
-void TXRenderPresenter::Present(const TPixels& Frame, std::span<const TRect> Changed) {
-  if (Frame.Empty()) {
+void TXRenderPresenter::Put(const TPixels& Pixels, int X, int Y) {
+  const TRect Part = Intersection({X, Y, Pixels.Width(), Pixels.Height()}, {0, 0, FWidth, FHeight});
+  if (Part.Empty()) {
     return;
   }
-  if (Frame.Width() != FWidth || Frame.Height() != FHeight) {
-    Resize(Frame.Width(), Frame.Height());
-  }
-  // The frame's own rows, described as the server's pixels: Xlib sends them from there.
+  // The pixels' own rows, described as the server's pixels: Xlib sends them from there.
   XImage Image{};
-  Image.width = Frame.Width();
-  Image.height = Frame.Height();
+  Image.width = Pixels.Width();
+  Image.height = Pixels.Height();
   Image.format = ZPixmap;
-  Image.data = reinterpret_cast<char*>(const_cast<TPixel*>(Frame.Row(0)));
+  Image.data = reinterpret_cast<char*>(const_cast<TPixel*>(Pixels.Row(0)));
   Image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   Image.bitmap_unit = 32;
   Image.bitmap_bit_order = Image.byte_order;
   Image.bitmap_pad = 32;
   Image.depth = 24;
-  Image.bytes_per_line = Frame.Width() * static_cast<int>(sizeof(TPixel));
+  Image.bytes_per_line = Pixels.Width() * static_cast<int>(sizeof(TPixel));
   Image.bits_per_pixel = 32;
   Image.red_mask = kRed;
   Image.green_mask = kGreen;
@@ -134,21 +142,14 @@ void TXRenderPresenter::Present(const TPixels& Frame, std::span<const TRect> Cha
   if (XInitImage(&Image) == 0) {
     throw Exception("Cannot draw into the window: Xlib cannot describe the picture");
   }
-  bool Drawn = false;
-  for (const TRect& Each : Changed) {
-    const TRect Part = Intersection(Each, Frame.Bounds());
-    if (Part.Empty()) {
-      continue;
-    }
-    XPutImage(FConnection, FPixmap, FGc, &Image, Part.X, Part.Y, Part.X, Part.Y,
-              static_cast<unsigned>(Part.Width), static_cast<unsigned>(Part.Height));
-    const TRect Shown = ScaledUp(Part, FScale);
-    XRenderComposite(FConnection, PictOpSrc, FSource, 0, FTarget, Shown.X, Shown.Y, 0, 0, Shown.X,
-                     Shown.Y, static_cast<unsigned>(Shown.Width),
-                     static_cast<unsigned>(Shown.Height));
-    Drawn = true;
-  }
-  if (Drawn) {
-    XFlush(FConnection);
-  }
+  XPutImage(FConnection, FPixmap, FGc, &Image, Part.X - X, Part.Y - Y, Part.X, Part.Y,
+            static_cast<unsigned>(Part.Width), static_cast<unsigned>(Part.Height));
+  const TRect Shown = ScaledUp(Part, FScale);
+  XRenderComposite(FConnection, PictOpSrc, FSource, 0, FTarget, Shown.X, Shown.Y, 0, 0, Shown.X,
+                   Shown.Y, static_cast<unsigned>(Shown.Width),
+                   static_cast<unsigned>(Shown.Height));
+}
+
+void TXRenderPresenter::Present() {
+  XFlush(FConnection);
 }

@@ -1,10 +1,10 @@
-// The window's pixels drawn by the X server: the program uploads its frame at its own size,
-// and the server magnifies it onto the window (the RENDER extension), so that the window's
-// scaled picture takes none of the program's memory.
+// The window's pixels kept and drawn by the X server: the program uploads the parts it composes
+// at its own size into a pixmap of the client area's, and the server magnifies them onto the
+// window (the RENDER extension), so that the window's picture, scaled or not, takes none of the
+// program's memory.
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "Geometry.h"
 #include "Pixels.h"
@@ -15,22 +15,25 @@ struct _XGC;
 
 class TXRenderPresenter {
  public:
-  // The server's way into Shown, each pixel of a frame a Scale x Scale square; none when Shown
-  // is not an X window, the server has no RENDER extension, or the window's pixels are not
-  // the library's own (24-bit TrueColor or DirectColor, red, green and blue a byte each, 32 bits a
-  // pixel).
-  static std::unique_ptr<TXRenderPresenter> Open(SDL_Window* Shown, int Scale);
+  // The server's way into Shown, a client area of Width x Height whose pixels are each a
+  // Scale x Scale square; none when Shown is not an X window, the server has no RENDER
+  // extension, or the window's pixels are not the library's own (24-bit TrueColor or
+  // DirectColor, red, green and blue a byte each, 32 bits a pixel).
+  static std::unique_ptr<TXRenderPresenter> Open(SDL_Window* Shown, int Scale, int Width,
+                                                 int Height);
   ~TXRenderPresenter();
   TXRenderPresenter(const TXRenderPresenter&) = delete;
   TXRenderPresenter& operator=(const TXRenderPresenter&) = delete;
 
-  // Puts the Changed rectangles of Frame, the whole client area, on the window.
-  void Present(const TPixels& Frame, std::span<const TRect> Changed);
+  // A client area of Width x Height from now on, its pixels to be put again.
+  void Resize(int Width, int Height);
+  // Puts Pixels on the window with their top-left corner at the client point (X, Y).
+  void Put(const TPixels& Pixels, int X, int Y);
+  // Sends what was put to the server.
+  void Present();
 
  private:
   TXRenderPresenter(_XDisplay* Connection, unsigned long Window, const void* Format, int Scale);
-  // A pixmap of Width x Height, in place of the one before, with its picture to draw from.
-  void Resize(int Width, int Height);
   void FreeCopy();
 
   _XDisplay* FConnection;
@@ -38,7 +41,7 @@ class TXRenderPresenter {
   int FScale;
   _XGC* FGc = nullptr;
   unsigned long FTarget = 0;  // the window's picture
-  // The last frame as the server keeps it, at the frame's size, and its picture.
+  // The client area as the server keeps it, at the program's own size, and its picture.
   unsigned long FPixmap = 0;
   unsigned long FSource = 0;
   int FWidth = 0;

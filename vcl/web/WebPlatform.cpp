@@ -308,7 +308,11 @@ void ToRgba(const TPixels& From, const TRect& Part, std::vector<std::uint32_t>& 
 class TWebWindow : public TPlatformWindow {
  public:
   TWebWindow(TWebPlatform& Platform, int Id, const TWindowSpec& Wanted)
-      : FPlatform(Platform), FId(Id), FWidth(Wanted.ClientWidth), FHeight(Wanted.ClientHeight) {
+      : FPlatform(Platform),
+        FId(Id),
+        FWidth(Wanted.ClientWidth),
+        FHeight(Wanted.ClientHeight),
+        FShown(FWidth, FHeight) {
     WebOpenFrame(FId, FWidth, FHeight, this);
     SetTitle(Wanted.Title);
     if (Wanted.Icon != nullptr) {
@@ -337,6 +341,7 @@ class TWebWindow : public TPlatformWindow {
   void SetClientSize(int Width, int Height) override {
     FWidth = Width;
     FHeight = Height;
+    FShown = TPixels(Width, Height);
     Place();
   }
   void Show() override {
@@ -345,16 +350,28 @@ class TWebWindow : public TPlatformWindow {
   }
   void Hide() override { WebShowFrame(FId, 0); }
 
-  void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
+  // The canvas's pixels cannot be read back cheaply, and scaling and putting them is most of a
+  // click's cost: the window keeps the client area as it was given, and of each part put again
+  // scales and puts only the rows that changed (all of them on a canvas that lost its pixels).
+  void Put(const TPixels& Pixels, int X, int Y) override {
+    const TRect Part = Intersection({X, Y, Pixels.Width(), Pixels.Height()}, FShown.Bounds());
+    if (Part.Empty()) {
+      return;
+    }
+    const std::vector<TRect> Changed =
+        FCanvasLost ? std::vector<TRect>{Part} : ChangedRects(Pixels, FShown, Part);
+    DrawPixels(Pixels, FShown, Part, X, Y, std::nullopt);
     for (const TRect& Each : Changed) {
-      const TRect Part = CanvasPart(FLayout, Frame, Each);
-      if (Part.Empty()) {
+      const TRect Canvas = CanvasPart(FLayout, FShown, Each);
+      if (Canvas.Empty()) {
         continue;
       }
-      CanvasPixels(FLayout, Frame, Part, FRgba);
-      WebPutPixels(FId, FRgba.data(), Part.X, Part.Y, Part.Width, Part.Height);
+      CanvasPixels(FLayout, FShown, Canvas, FRgba);
+      WebPutPixels(FId, FRgba.data(), Canvas.X, Canvas.Y, Canvas.Width, Canvas.Height);
     }
   }
+  // The canvas shows what it was given at the browser's next frame.
+  void Present() override { FCanvasLost = false; }
 
   bool Describes() const override { return true; }
   void Describe(const TAccessibleView& View) override {
@@ -381,6 +398,7 @@ class TWebWindow : public TPlatformWindow {
     const bool Changed = Layout != FLayout || !FPlaced;
     FLayout = Layout;
     FPlaced = true;
+    FCanvasLost = FCanvasLost || Changed;
     WebPlaceCanvas(FId, Layout.PixelsWide, Layout.PixelsHigh, Layout.CssWidth, Layout.CssHeight,
                    Layout.Smooth);
     return Changed;
@@ -454,8 +472,10 @@ class TWebWindow : public TPlatformWindow {
   std::string FSelector;  // the canvas, as the page's keyboard callbacks name it
   int FWidth;
   int FHeight;
+  TPixels FShown;  // the client area as it was last given
   TWebLayout FLayout;
   bool FPlaced = false;
+  bool FCanvasLost = true;           // the canvas has not shown FShown since it was last sized
   bool FStale = false;               // the text around the canvas changed since it was placed
   std::string FTitle;                // the title shown
   std::string FMessage;              // the message last described

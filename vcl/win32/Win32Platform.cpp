@@ -80,12 +80,16 @@ class TDibFrame {
   TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
   HDC DC() const { return FDC; }
 
-  void Copy(const TPixels& Frame, const TRect& Part) {
+  // Copies Pixels in with their top-left corner at (X, Y); returns the part they cover.
+  TRect Copy(const TPixels& Pixels, int X, int Y) {
+    const TRect Part = Intersection({X, Y, Pixels.Width(), Pixels.Height()}, Bounds());
     GdiFlush();  // GDI may still be reading the section
-    for (int Y = Part.Y; Y < Part.Y + Part.Height; ++Y) {
-      std::memcpy(FBits + static_cast<std::ptrdiff_t>(Y) * FWidth + Part.X, Frame.Row(Y) + Part.X,
+    for (int Row = Part.Y; Row < Part.Y + Part.Height; ++Row) {
+      std::memcpy(FBits + static_cast<std::ptrdiff_t>(Row) * FWidth + Part.X,
+                  Pixels.Row(Row - Y) + (Part.X - X),
                   static_cast<std::size_t>(Part.Width) * sizeof(TPixel));
     }
+    return Part;
   }
 
  private:
@@ -205,17 +209,14 @@ class TWin32Window : public TPlatformWindow {
     ShowWindow(FWindow, SW_HIDE);
   }
 
-  void Present(const TPixels& Frame, std::span<const TRect> Changed) override {
-    for (const TRect& Each : Changed) {
-      const TRect Part = Intersection(Intersection(Each, Frame.Bounds()), FFrame->Bounds());
-      if (Part.Empty()) {
-        continue;
-      }
-      FFrame->Copy(Frame, Part);
+  void Put(const TPixels& Pixels, int X, int Y) override {
+    if (const TRect Part = FFrame->Copy(Pixels, X, Y); !Part.Empty()) {
       const RECT Shown = RectOf(ScaledUp(Part, FScale));
       InvalidateRect(FWindow, &Shown, FALSE);
     }
   }
+  // The system asks for the invalidated parts to be painted once its queue is empty.
+  void Present() override {}
 
   LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
     switch (Message) {
