@@ -16,8 +16,9 @@ if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
              imagemagick libxtst-dev libxdamage-dev weston openbox clang libclang-rt-14-dev
              clang-format libxml2-utils desktop-file-utils build-essential dpkg-dev file debhelper
              lintian appstream mandoc man-db procps)
-  # The web edition: its compiler, the browser its pages are tested in, and the driver's socket.
-  packages+=(emscripten chromium python3-websocket)
+  # The web edition: its compiler, the compressor of its modules, the browser its pages are
+  # tested in, and the driver's socket.
+  packages+=(emscripten zopfli chromium python3-websocket)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back.
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip icoutils)
 fi

@@ -57,7 +57,11 @@ CLICKS_PER_ROUND = 4
 
 
 def gzipped(paths):
-    return sum(len(gzip.compress(open(p, "rb").read(), 9)) for p in paths)
+    """The bytes of the files gzipped, those the build gzipped already as they are."""
+    def size(path):
+        data = open(path, "rb").read()
+        return len(data) if path.endswith("-gzip") else len(gzip.compress(data, 9))
+    return sum(size(path) for path in paths)
 
 
 def open_page(browser, url):
