@@ -1,9 +1,11 @@
 # Building for the browser with emscripten: the games become pages (see web/), every other
 # program a module that node runs, with the build machine's files, as ctest's emulator.
 # Exceptions are the engine's own: no JavaScript wrapper around each call that may throw, a
-# smaller module and glue; every object of a program must be compiled so.
-target_compile_options(river_crossing_abi INTERFACE -fwasm-exceptions)
-target_link_options(river_crossing_abi INTERFACE -fwasm-exceptions)
+# smaller module and glue; every object of a program must be compiled so. Copies are the
+# engine's too (bulk memory): emscripten's memcpy calls out to JavaScript for every block of
+# 512 bytes or more, which is each row of a picture.
+target_compile_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-memory)
+target_link_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-memory)
 target_link_options(river_crossing_options INTERFACE -sALLOW_MEMORY_GROWTH=1)
 # Optimised for size, but not at -Oz, which makes decoding the pictures nearly twice as slow for
 # a few hundred bytes.

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Measures the web edition beside its floor, in one run of headless Chromium: the transfer of
-each page, gzipped (page, glue and module); navigation to the first drawn frame; a click to the
-changed canvas pixels; with --idle, the main thread's time over 10 idle seconds. The games'
-pages and the floor are served from 127.0.0.1, the single files opened from file://; the pages
-take turns, one navigation each per round, and every figure is a median over the rounds (the
-clicks' over all clicks of all rounds). Prints a table, and with --json FILE writes the figures.
+each page, gzipped (page, glue and module); navigation to the first drawn frame; a click's
+release, which makes the click in every page, to the changed canvas pixels (the press and the
+release are two commands of the browser's protocol, and the time between them is the driver's,
+where on a desktop both come at once); with --idle, the main thread's time over 10 idle
+seconds. The games' pages and the floor are served from 127.0.0.1, the single files opened
+from file://; the pages take turns, one navigation each per round, and every figure is a median
+over the rounds (the clicks' over all clicks of all rounds). Prints a table, and with --json
+FILE writes the figures.
 
 The floor (bench/web/floor.html) is a bare page with a small module on the same HTML5
 interface, linked as the games are (the web build's bench/web/floor.js and floor.wasm).
@@ -25,15 +28,16 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
 from browser_test import Site  # noqa: E402
 from cdp import Browser  # noqa: E402
 
-# Records, in the page, when the canvas was first drawn on and when it was last drawn on after
-# the last press of the mouse, on the page's clock that starts at the navigation.
+# Records, in the page, when the canvas was first drawn on, when the mouse was last released and
+# when the canvas was last drawn on after that, on the page's clock that starts at the
+# navigation.
 PROBE = """
 (() => {
-  window.Probe = {first: null, press: null, drawn: null};
+  window.Probe = {first: null, release: null, drawn: null};
   const Note = () => {
     const Now = performance.now();
     if (Probe.first === null) Probe.first = Now;
-    if (Probe.press !== null) Probe.drawn = Now;
+    if (Probe.release !== null) Probe.drawn = Now;
   };
   for (const Name of ['putImageData', 'drawImage']) {
     const Original = CanvasRenderingContext2D.prototype[Name];
@@ -43,7 +47,7 @@ PROBE = """
       return Result;
     };
   }
-  addEventListener('pointerdown', e => { Probe.press = performance.now(); Probe.drawn = null; },
+  addEventListener('pointerup', e => { Probe.release = performance.now(); Probe.drawn = null; },
                    true);
 })();
 """
@@ -83,7 +87,7 @@ def clicks(page, points, count, client_width):
     for i in range(count):
         x, y = points[i % len(points)]
         page.click(box[0] + (x + 0.5) * per_pixel, box[1] + (y + 0.5) * per_pixel)
-        times.append(page.wait_for("Probe.drawn !== null && Probe.drawn - Probe.press"))
+        times.append(page.wait_for("Probe.drawn !== null && Probe.drawn - Probe.release"))
     return times
 
 

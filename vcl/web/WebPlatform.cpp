@@ -66,8 +66,13 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
     Event.preventDefault();
     Pressed = Event.pointerId;
     Canvas.setPointerCapture(Event.pointerId);
-    Canvas.classList.remove(Page.keyboard);
-    Canvas.focus({preventScroll: true});
+    // Each change of the page's style is paid for when the press's point is read below.
+    if (Canvas.classList.contains(Page.keyboard)) {
+      Canvas.classList.remove(Page.keyboard);
+    }
+    if (document.activeElement !== Canvas) {
+      Canvas.focus({preventScroll: true});
+    }
     var At = Share(Event);
     _WebPointerEvent(Self, 0, At[0], At[1]);
   });
