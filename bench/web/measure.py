@@ -160,7 +160,7 @@ def main():
         with open(arguments.json, "w") as out:
             json.dump(figures, out, indent=1)
     floor = figures["floor"]
-    print("| page | transfer, gzipped | navigation to first frame, median of %d | click to "
+    print("| page | transfer, gzipped | navigation to first frame, median of %d | release to "
           "changed pixels, median of %d | script / all main-thread tasks, 10 idle s |"
           % (arguments.rounds, arguments.rounds * CLICKS_PER_ROUND))
     print("|---|---|---|---|---|")
