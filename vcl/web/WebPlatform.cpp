@@ -346,7 +346,10 @@ class TWebWindow : public TPlatformWindow {
   void SetClientSize(int Width, int Height) override {
     FWidth = Width;
     FHeight = Height;
-    FShown = TPixels(Width, Height);
+    if (Width != FShown.Width() || Height != FShown.Height()) {
+      FShown = TPixels(Width, Height);
+      FCanvasLost = true;
+    }
     Place();
   }
   void Show() override {
