@@ -32,7 +32,8 @@ done
 flags="--headless=new --disable-gpu --no-first-run"
 [ "$(id -u)" -eq 0 ] && flags+=" --no-sandbox"  # the sandbox refuses to run as root
 for run in $(seq "$RUNS"); do
-  "$LIGHTHOUSE" "http://127.0.0.1:$port/$PAGE" --quiet --only-categories=performance,seo \
+  # Lighthouse's Chromium profile and Chromium's own temporary folders go with the work folder.
+  TMPDIR=$WORK "$LIGHTHOUSE" "http://127.0.0.1:$port/$PAGE" --quiet --only-categories=performance,seo \
     --output=json --output-path="$WORK/report.json" --chrome-path="$(command -v chromium)" \
     --chrome-flags="$flags" || exit 1
   /usr/bin/python3 - "$WORK/report.json" <<'PYTHON' || exit 1

@@ -8,9 +8,11 @@ set -uo pipefail
 BUILD=$(realpath "$1")
 ROUNDS=${2:-9}
 source "$(dirname "$0")/../../tests/realwindow/xsession.sh"
-# A prefix of its own, whose server (which outlives the programs) ends with the measurement.
+# A prefix of its own, whose server (which outlives the programs) ends with the measurement,
+# and the folder of the server's socket in the measurement's own, which goes with it.
 PREFIX=$BUILD/wine-bench
 RUN="$(realpath "$(dirname "$0")/../../tests/windows/wine.sh") $PREFIX"
+export TMPDIR=$WORK
 trap 'WINEPREFIX=$PREFIX wineserver -k 2>/dev/null; cleanup' EXIT
 FIRST_FRAME=$BUILD/tests/windows/host/first_frame
 x86_64-w64-mingw32-strip -o "$WORK/misionari.exe" "$BUILD/app/misionari.exe" ||

@@ -8,7 +8,12 @@
 set -uo pipefail
 BUILD=$(realpath "$1")
 source "$(dirname "$0")/../../tests/realwindow/xsession.sh"
-RUN="$(realpath "$(dirname "$0")/../../tests/windows/wine.sh") $BUILD/wine-windows"
+# A prefix of its own, whose server (which outlives the programs) ends with the measurement,
+# and the folder of the server's socket in the measurement's own, which goes with it.
+PREFIX=$BUILD/wine-windows
+RUN="$(realpath "$(dirname "$0")/../../tests/windows/wine.sh") $PREFIX"
+export TMPDIR=$WORK
+trap 'WINEPREFIX=$PREFIX wineserver -k 2>/dev/null; cleanup' EXIT
 FIRST_FRAME=$BUILD/tests/windows/host/first_frame
 PROGRAMS=("$BUILD/bench/windows/bare_window.exe" "$BUILD/app/misionari.exe"
           "$BUILD/vkk/vlk-koza-kapusta.exe")
