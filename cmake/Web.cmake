@@ -3,9 +3,11 @@
 # Exceptions are the engine's own: no JavaScript wrapper around each call that may throw, a
 # smaller module and glue; every object of a program must be compiled so. Copies are the
 # engine's too (bulk memory): emscripten's memcpy calls out to JavaScript for every block of
-# 512 bytes or more, which is each row of a picture.
-target_compile_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-memory)
-target_link_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-memory)
+# 512 bytes or more, which is each row of a picture. The engine's vector instructions (SIMD,
+# in every browser since 2023) take the loops over pixels a click runs several pixels a step
+# (vcl/Pixels.cpp).
+target_compile_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-memory -msimd128)
+target_link_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-memory -msimd128)
 target_link_options(river_crossing_options INTERFACE -sALLOW_MEMORY_GROWTH=1)
 # Optimised for size, but not at -Oz, which makes decoding the pictures nearly twice as slow for
 # a few hundred bytes.

@@ -8,6 +8,13 @@
 
 #include "SysUtils.h"
 
+// On the web the loops over pixels that a click runs are spelled out in the engine's vector
+// instructions, several pixels a step: the browser runs a function unoptimised for its first many
+// calls, and the compiler, told to keep the module small, leaves such loops a pixel a step.
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
+
 TPixels::TPixels(int Width, int Height, TPixel Fill) {
   if (Width < 0 || Height < 0 || Width > kMaxSide || Height > kMaxSide) {
     throw Exception("Bitmap size " + std::to_string(Width) + " x " + std::to_string(Height) +
@@ -37,9 +44,19 @@ void DrawPixels(const TPixels& Source, TPixels& Target, const TRect& Clip, int X
       std::memcpy(To, From, static_cast<std::size_t>(Part.Width) * sizeof(TPixel));
       continue;
     }
-    // A select rather than a branch, so that the compiler can do many pixels at once.
     const TPixel Wanted = *Key;
-    for (int I = 0; I < Part.Width; ++I) {
+    int I = 0;
+#ifdef __wasm_simd128__
+    const v128_t Colour = wasm_i32x4_splat(kColourBits);
+    const v128_t Keyed = wasm_i32x4_splat(Wanted);
+    for (; I + 4 <= Part.Width; I += 4) {
+      const v128_t Pixels = wasm_v128_load(From + I);
+      const v128_t Shown = wasm_i32x4_ne(wasm_v128_and(Pixels, Colour), Keyed);
+      wasm_v128_store(To + I, wasm_v128_bitselect(Pixels, wasm_v128_load(To + I), Shown));
+    }
+#endif
+    // A select rather than a branch, so that the compiler can do many pixels at once.
+    for (; I < Part.Width; ++I) {
       To[I] = (From[I] & kColourBits) != Wanted ? From[I] : To[I];
     }
   }
@@ -65,6 +82,48 @@ void BlendPixels(TPixels& Target, int X, int Y, int Width, int Height,
   }
 }
 
+namespace {
+
+// The scans of a row below compare a span of pixels at a step.
+constexpr int kSpan = 16;
+
+bool SameSpan(const TPixel* A, const TPixel* B) {
+#ifdef __wasm_simd128__
+  const auto Differs = [&](int At) {
+    return wasm_v128_xor(wasm_v128_load(A + At), wasm_v128_load(B + At));
+  };
+  return !wasm_v128_any_true(
+      wasm_v128_or(wasm_v128_or(Differs(0), Differs(4)), wasm_v128_or(Differs(8), Differs(12))));
+#else
+  return std::memcmp(A, B, kSpan * sizeof(TPixel)) == 0;
+#endif
+}
+
+// Where two rows of Count pixels first and last differ (Count and -1 when they do not).
+int FirstDifference(const TPixel* A, const TPixel* B, int Count) {
+  int I = 0;
+  while (I + kSpan <= Count && SameSpan(A + I, B + I)) {
+    I += kSpan;
+  }
+  while (I < Count && A[I] == B[I]) {
+    ++I;
+  }
+  return I;
+}
+
+int LastDifference(const TPixel* A, const TPixel* B, int Count) {
+  int I = Count;
+  while (I >= kSpan && SameSpan(A + I - kSpan, B + I - kSpan)) {
+    I -= kSpan;
+  }
+  while (I > 0 && A[I - 1] == B[I - 1]) {
+    --I;
+  }
+  return I - 1;
+}
+
+}  // namespace
+
 std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After,
                                 std::optional<TRect> Part, int MaxRects) {
   const TRect Area = Intersection(Part.value_or(After.Bounds()), After.Bounds());
@@ -73,25 +132,18 @@ std::vector<TRect> ChangedRects(const TPixels& Before, const TPixels& After,
   }
   std::vector<TRect> Bands;
   TRect Band;
-  const auto RowBytes = static_cast<std::size_t>(Area.Width) * sizeof(TPixel);
   for (int Y = Area.Y; Y < Area.Y + Area.Height; ++Y) {
     const TPixel* Old = Before.Row(Y - Area.Y);
     const TPixel* New = After.Row(Y) + Area.X;
-    if (std::memcmp(Old, New, RowBytes) == 0) {
+    const int First = FirstDifference(Old, New, Area.Width);
+    if (First == Area.Width) {
       if (!Band.Empty()) {
         Bands.push_back(Band);
         Band = {};
       }
       continue;
     }
-    int First = 0;
-    while (Old[First] == New[First]) {
-      ++First;
-    }
-    int Last = Area.Width - 1;
-    while (Old[Last] == New[Last]) {
-      --Last;
-    }
+    const int Last = LastDifference(Old, New, Area.Width);
     Band = Union(Band, {Area.X + First, Y, Last - First + 1, 1});
   }
   if (!Band.Empty()) {

@@ -20,6 +20,7 @@ TEST(ChangedRects, FindBandsOfChangedRowsAsWideAsTheirChanges) {
       {"one pixel", {{7, 9, 1, 1}}, {{7, 9, 1, 1}}},
       {"two apart", {{0, 0, 3, 2}, {30, 20, 10, 10}}, {{0, 0, 3, 2}, {30, 20, 10, 10}}},
       {"side by side in the same rows", {{2, 5, 3, 3}, {20, 6, 4, 1}}, {{2, 5, 22, 3}}},
+      {"across the edge of the rows' first steps", {{15, 3, 2, 1}}, {{15, 3, 2, 1}}},
       {"the whole frame", {{0, 0, 40, 30}}, {{0, 0, 40, 30}}},
   };
   for (const Case& C : Cases) {
@@ -49,6 +50,27 @@ TEST(ChangedRects, WithinAPartCompareWithThePartsOwnPixelsAndAnswerInWholePictur
   FillPixels(Picture, Picture.Bounds(), 8, 6, 3, 2, 7);
   EXPECT_EQ(ChangedRects(Saved, Picture, Part), (std::vector<TRect>{{8, 6, 3, 2}}));
   EXPECT_EQ(ChangedRects(TPixels(1, 1), Picture, Part), (std::vector<TRect>{Part}));
+}
+
+TEST(DrawPixels, AKeyLeavesOutItsColourWhateverTheUnusedByteAndTheRestIsCopied) {
+  constexpr TPixel Key = 0x00FF00;
+  TPixels Source(11, 2);
+  for (int Y = 0; Y < 2; ++Y) {
+    for (int X = 0; X < 11; ++X) {
+      const bool Keyed = (X * 7 + Y) % 3 == 0;
+      Source.Row(Y)[X] = Keyed ? Key | (X % 2 == 1 ? 0xAB000000 : 0) : 0x010203 * (X + 1) + Y;
+    }
+  }
+  TPixels Target(13, 4, 0x0000FF);
+  DrawPixels(Source, Target, Target.Bounds(), 1, 1, Key);
+  for (int Y = 0; Y < 4; ++Y) {
+    for (int X = 0; X < 13; ++X) {
+      const bool Inside = X >= 1 && X < 12 && Y >= 1 && Y < 3;
+      const TPixel From = Inside ? Source.At(X - 1, Y - 1) : 0;
+      const TPixel Expected = Inside && (From & kColourBits) != Key ? From : 0x0000FF;
+      EXPECT_EQ(Target.At(X, Y), Expected) << X << ", " << Y;
+    }
+  }
 }
 
 TEST(BlendPixels, MixesByCoverageAndClipsToTheTarget) {
