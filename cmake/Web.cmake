@@ -10,8 +10,11 @@ target_compile_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-mem
 target_link_options(river_crossing_abi INTERFACE -fwasm-exceptions -mbulk-memory -msimd128)
 target_link_options(river_crossing_options INTERFACE -sALLOW_MEMORY_GROWTH=1)
 # Optimised for size, but not at -Oz, which makes decoding the pictures nearly twice as slow for
-# a few hundred bytes.
-string(REGEX REPLACE "-O[0-9sz]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+# a few hundred bytes. At -Os emcc forbids the compiler to inline any function not declared
+# inline, even a one-line accessor defined in its class; allowed again, that costs 0.5 KB and
+# takes a tenth from a click's answer.
+string(REGEX REPLACE "-O[0-9sz]" "-Os -finline-functions" CMAKE_CXX_FLAGS_RELEASE
+       "${CMAKE_CXX_FLAGS_RELEASE}")
 # A program marked WEB_PAGE lives in a page; every other one is a command that node runs, which
 # reads and writes the build machine's files and ends with its exit status. A page has no files
 # (what it writes to stderr still reaches the console), the smaller allocator, and glue for the
