@@ -38,7 +38,9 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
   Canvas.tabIndex = 0;
   Canvas.setAttribute('role', 'application');
   Canvas.setAttribute('aria-describedby', Page.state + '-' + Id);
-  Canvas.getContext('2d', {alpha: false});
+  // Desynchronised from the page's frames, a put draws into the canvas the page shows, where
+  // otherwise the first put after each frame copies the whole canvas away from the compositor.
+  Canvas.getContext('2d', {alpha: false, desynchronized: true});
   Room.appendChild(Canvas);
   var Message = Make('p', Page.message, Page.message);
   Message.setAttribute('role', 'status');
