@@ -69,8 +69,9 @@ def gzipped(paths):
 
 
 def open_page(browser, url):
-    """A new tab at url, once its canvas has been drawn on: the tab and the time it took."""
-    page = browser.new_page()
+    """A new tab of its own (sharing no process, and so no compiled code, with those before
+    it) at url, once its canvas has been drawn on: the tab and the time it took."""
+    page = browser.new_page(alone=True)
     page.send("Network.setCacheDisabled", {"cacheDisabled": True})
     page.send("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
     page.navigate(url)
@@ -80,6 +81,8 @@ def open_page(browser, url):
 def clicks(page, points, count, client_width):
     """Clicks at client points of a canvas that shows client_width pixels across."""
     time.sleep(0.3)  # what the page does after its first frame is over
+    if not page.evaluate("crossOriginIsolated"):
+        raise RuntimeError("the page's clock is not fine enough to time a click")
     box = page.evaluate("(() => { const r = document.querySelector('canvas')"
                         ".getBoundingClientRect(); return [r.left, r.top, r.width]; })()")
     per_pixel = box[2] / client_width
@@ -108,7 +111,10 @@ def measure(build, rounds, with_idle):
     shutil.copy(os.path.join(HERE, "floor.html"), served)
     for name in ("floor.js", "floor.wasm"):
         shutil.copy(os.path.join(build, "bench", "web", name), served)
-    site = Site(served)
+    # Isolated from other origins, a page's clock counts in steps of 5 µs rather than 100 µs,
+    # fine enough for a click that takes about one millisecond.
+    site = Site(served, {"Cross-Origin-Opener-Policy": "same-origin",
+                         "Cross-Origin-Embedder-Policy": "require-corp"})
     pages = {}  # name: (address, files, (clicked points, client width) or None)
     for name in CLICKS:
         # What the browser fetches: the games' modules gzipped, the floor's as it is.
@@ -130,14 +136,14 @@ def measure(build, rounds, with_idle):
                     if points:
                         figures[name]["clicks"] += clicks(page, points[0], CLICKS_PER_ROUND,
                                                           points[1])
-                    page.send("Page.close")
+                    page.close()
             if with_idle:
                 for name, (url, _, points) in pages.items():
                     if points:
                         page, _ = open_page(browser, url)
                         time.sleep(2)  # the first crossing or repaint is over
                         figures[name]["idle"] = idle(page)
-                        page.send("Page.close")
+                        page.close()
     finally:
         site.close()
         shutil.rmtree(served, ignore_errors=True)
@@ -167,7 +173,7 @@ def main():
     for name, each in figures.items():
         cells = ["%.1f KB (%.2f)" % (each["transfer"] / 1024, each["transfer"] / floor["transfer"]),
                  "%.1f ms (%.2f)" % (each["frame"], each["frame"] / floor["frame"])]
-        cells.append("%.2f ms (%.2f)" % (each["click"], each["click"] / floor["click"])
+        cells.append("%.3f ms (%.2f)" % (each["click"], each["click"] / floor["click"])
                      if each["click"] is not None else "—")
         cells.append("%.1f ms / %.1f ms" % each["idle"] if "idle" in each else "—")
         print("| %s | %s |" % (name, " | ".join(cells)))

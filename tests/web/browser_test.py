@@ -51,10 +51,11 @@ def read_bmp(path):
 
 
 class Site:
-    """The site served on 127.0.0.1 while the test runs."""
+    """The site served on 127.0.0.1 while the test runs, each response with the headers
+    given."""
 
-    def __init__(self, folder):
-        handler = functools.partial(Quiet, directory=folder)
+    def __init__(self, folder, headers=None):
+        handler = functools.partial(Quiet, directory=folder, headers=headers or {})
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.origin = "http://127.0.0.1:%d" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
@@ -68,6 +69,15 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
                       ".html": "text/html; charset=utf-8", ".png": "image/png",
                       ".webmanifest": "application/manifest+json",
                       "": "application/octet-stream"}
+
+    def __init__(self, *arguments, headers, **named):
+        self.headers_added = headers
+        super().__init__(*arguments, **named)
+
+    def end_headers(self):
+        for name, value in self.headers_added.items():
+            self.send_header(name, value)
+        super().end_headers()
 
     def log_message(self, *_):
         pass

@@ -98,21 +98,29 @@ class Browser:
             if "method" in reply:
                 self.events.append(reply)
 
-    def new_page(self, scale=None, device=None):
+    def new_page(self, scale=None, device=None, alone=False):
         """A tab of 1280 x 1024 CSS pixels at the screen's ratio scale, or of the device
-        (width, height, ratio, touch) with that screen and touch instead of a mouse."""
-        target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]
+        (width, height, ratio, touch) with that screen and touch instead of a mouse. Alone,
+        it has a browser context of its own, so that it shares no process, and so no compiled
+        code, with any other tab; close() ends that context."""
+        wanted = {"url": "about:blank"}
+        context = None
+        if alone:
+            context = self.send("Target.createBrowserContext")["browserContextId"]
+            wanted["browserContextId"] = context
+        target = self.send("Target.createTarget", wanted)["targetId"]
         session = self.send("Target.attachToTarget",
                             {"targetId": target, "flatten": True})["sessionId"]
-        return Page(self, session, scale, device)
+        return Page(self, session, scale, device, context)
 
 
 class Page:
     """One tab: navigation, script, real input events, and what the page reported."""
 
-    def __init__(self, browser, session, scale, device):
+    def __init__(self, browser, session, scale, device, context=None):
         self.browser = browser
         self.session = session
+        self.context = context
         for domain in ("Page", "Runtime", "Log", "Network"):
             self.send(domain + ".enable")
         if device:
@@ -129,6 +137,11 @@ class Page:
 
     def send(self, method, params=None):
         return self.browser.send(method, params, self.session)
+
+    def close(self):
+        self.send("Page.close")
+        if self.context:
+            self.browser.send("Target.disposeBrowserContext", {"browserContextId": self.context})
 
     def events(self, method):
         self.evaluate("0")  # lets the events sent so far arrive
