@@ -56,12 +56,24 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
   // Pointers of every kind: a press and its release, where they happen on the canvas, as a
   // share of its width and height, so that no rounding to CSS pixels moves them. Keys count
   // only while the canvas has the focus; a press gives it the focus, with no control chosen.
+  // One listener takes the press and its release (or cancel): the browser compiles a function
+  // at its first call, and so the press has compiled what answers the release.
   var Pressed = null;
   var Share = function(Event) {
     var Box = Canvas.getBoundingClientRect();
     return [(Event.clientX - Box.left) / Box.width, (Event.clientY - Box.top) / Box.height];
   };
-  Canvas.addEventListener('pointerdown', function(Event) {
+  var Pointer = function(Event) {
+    var At;
+    if (Event.type != 'pointerdown') {
+      if (Event.pointerId !== Pressed) {
+        return;
+      }
+      Pressed = null;
+      At = Event.type == 'pointerup' ? Share(Event) : [-1, -1];
+      _WebPointerEvent(Self, 1, At[0], At[1]);
+      return;
+    }
     if (!Event.isPrimary || Event.button != 0 || Pressed !== null) {
       return;
     }
@@ -75,19 +87,12 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
     if (document.activeElement !== Canvas) {
       Canvas.focus({preventScroll: true});
     }
-    var At = Share(Event);
+    At = Share(Event);
     _WebPointerEvent(Self, 0, At[0], At[1]);
-  });
-  var Release = function(Event) {
-    if (Event.pointerId !== Pressed) {
-      return;
-    }
-    Pressed = null;
-    var At = Event.type == 'pointerup' ? Share(Event) : [-1, -1];
-    _WebPointerEvent(Self, 1, At[0], At[1]);
   };
-  Canvas.addEventListener('pointerup', Release);
-  Canvas.addEventListener('pointercancel', Release);
+  for (var Kind of ['pointerdown', 'pointerup', 'pointercancel']) {
+    Canvas.addEventListener(Kind, Pointer);
+  }
   Canvas.addEventListener('focus', function(Event) {
     if (Pressed !== null) {
       return;
