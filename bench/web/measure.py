@@ -6,8 +6,9 @@ release are two commands of the browser's protocol, and the time between them is
 where on a desktop both come at once); with --idle, the main thread's time over 10 idle
 seconds. The games' pages and the floor are served from 127.0.0.1, the single files opened
 from file://; the pages take turns, one navigation each per round, and every figure is a median
-over the rounds (the clicks' over all clicks of all rounds). Prints a table, and with --json
-FILE writes the figures.
+over the rounds (the clicks' over all clicks of all rounds, and apart over each page's first two,
+which run code the page has not run before: the browser compiles it then). Prints a table, and
+with --json FILE writes the figures.
 
 The floor (bench/web/floor.html) is a bare page with a small module on the same HTML5
 interface, linked as the games are (the web build's bench/web/floor.js and floor.wasm).
@@ -57,7 +58,10 @@ PROBE = """
 # pixels its canvas shows across, however large the page draws it.
 CLICKS = {"floor": ([(100, 100)], 634), "misionari": ([(114, 322), (590, 424)], 634),
           "vlk-koza-kapusta": ([(535, 110), (590, 448)], 639)}
-CLICKS_PER_ROUND = 4
+# Each kind four times, so that the median is of clicks like most of a game's, not of the first
+# of each kind.
+CLICKS_PER_ROUND = 8
+FIRST_CLICKS = 2
 
 
 def gzipped(paths):
@@ -125,7 +129,7 @@ def measure(build, rounds, with_idle):
         single = name + "-jeden-subor.html"
         pages[name + " (one file)"] = ("file://" + os.path.join(served, single), [single], None)
     figures = {name: {"transfer": gzipped([os.path.join(served, f) for f in files]),
-                      "frames": [], "clicks": []}
+                      "frames": [], "clicks": [], "first clicks": []}
                for name, (_, files, _) in pages.items()}
     try:
         with Browser() as browser:
@@ -134,8 +138,9 @@ def measure(build, rounds, with_idle):
                     page, frame = open_page(browser, url)
                     figures[name]["frames"].append(frame)
                     if points:
-                        figures[name]["clicks"] += clicks(page, points[0], CLICKS_PER_ROUND,
-                                                          points[1])
+                        taken = clicks(page, points[0], CLICKS_PER_ROUND, points[1])
+                        figures[name]["clicks"] += taken
+                        figures[name]["first clicks"] += taken[:FIRST_CLICKS]
                     page.close()
             if with_idle:
                 for name, (url, _, points) in pages.items():
@@ -149,8 +154,10 @@ def measure(build, rounds, with_idle):
         shutil.rmtree(served, ignore_errors=True)
     for each in figures.values():
         each["frame"] = statistics.median(each.pop("frames"))
-        taken = each.pop("clicks")
-        each["click"] = statistics.median(taken) if taken else None
+        for key, figure in (("clicks", "click"), ("first clicks", "first click")):
+            taken = each.pop(key)
+            each[figure] = statistics.median(taken) if taken else None
+        each["clicks"] = CLICKS_PER_ROUND * rounds
     return figures
 
 
@@ -167,14 +174,17 @@ def main():
             json.dump(figures, out, indent=1)
     floor = figures["floor"]
     print("| page | transfer, gzipped | navigation to first frame, median of %d | release to "
-          "changed pixels, median of %d | script / all main-thread tasks, 10 idle s |"
-          % (arguments.rounds, arguments.rounds * CLICKS_PER_ROUND))
-    print("|---|---|---|---|---|")
+          "changed pixels, median of %d | the same, each page's first %d, median of %d | "
+          "script / all main-thread tasks, 10 idle s |"
+          % (arguments.rounds, arguments.rounds * CLICKS_PER_ROUND, FIRST_CLICKS,
+             arguments.rounds * FIRST_CLICKS))
+    print("|---|---|---|---|---|---|")
     for name, each in figures.items():
         cells = ["%.1f KB (%.2f)" % (each["transfer"] / 1024, each["transfer"] / floor["transfer"]),
                  "%.1f ms (%.2f)" % (each["frame"], each["frame"] / floor["frame"])]
-        cells.append("%.3f ms (%.2f)" % (each["click"], each["click"] / floor["click"])
-                     if each["click"] is not None else "—")
+        for figure in ("click", "first click"):
+            cells.append("%.3f ms (%.2f)" % (each[figure], each[figure] / floor[figure])
+                          if each[figure] is not None else "—")
         cells.append("%.1f ms / %.1f ms" % each["idle"] if "idle" in each else "—")
         print("| %s | %s |" % (name, " | ".join(cells)))
 
