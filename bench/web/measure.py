@@ -108,8 +108,17 @@ def idle(page):
 
 
 def measure(build, rounds, with_idle):
-    site_folder = os.path.join(build, "site")
+    """The figures of every page: the pages served from a folder of their own, which goes with
+    the measurement, even when it fails."""
     served = tempfile.mkdtemp(prefix="measure-")
+    try:
+        return measure_served(build, served, rounds, with_idle)
+    finally:
+        shutil.rmtree(served, ignore_errors=True)
+
+
+def measure_served(build, served, rounds, with_idle):
+    site_folder = os.path.join(build, "site")
     for name in os.listdir(site_folder):
         shutil.copy(os.path.join(site_folder, name), served)
     shutil.copy(os.path.join(HERE, "floor.html"), served)
@@ -119,19 +128,20 @@ def measure(build, rounds, with_idle):
     # fine enough for a click that takes about one millisecond.
     site = Site(served, {"Cross-Origin-Opener-Policy": "same-origin",
                          "Cross-Origin-Embedder-Policy": "require-corp"})
-    pages = {}  # name: (address, files, (clicked points, client width) or None)
-    for name in CLICKS:
-        # What the browser fetches: the games' modules gzipped, the floor's as it is.
-        module = name + (".wasm" if name == "floor" else ".wasm-gzip")
-        pages[name] = ("%s/%s.html" % (site.origin, name), [name + ".html", name + ".js", module],
-                       CLICKS[name])
-    for name in ("misionari", "vlk-koza-kapusta"):
-        single = name + "-jeden-subor.html"
-        pages[name + " (one file)"] = ("file://" + os.path.join(served, single), [single], None)
-    figures = {name: {"transfer": gzipped([os.path.join(served, f) for f in files]),
-                      "frames": [], "clicks": [], "first clicks": []}
-               for name, (_, files, _) in pages.items()}
     try:
+        pages = {}  # name: (address, files, (clicked points, client width) or None)
+        for name in CLICKS:
+            # What the browser fetches: the games' modules gzipped, the floor's as it is.
+            module = name + (".wasm" if name == "floor" else ".wasm-gzip")
+            pages[name] = ("%s/%s.html" % (site.origin, name),
+                           [name + ".html", name + ".js", module], CLICKS[name])
+        for name in ("misionari", "vlk-koza-kapusta"):
+            single = name + "-jeden-subor.html"
+            pages[name + " (one file)"] = ("file://" + os.path.join(served, single), [single],
+                                           None)
+        figures = {name: {"transfer": gzipped([os.path.join(served, f) for f in files]),
+                          "frames": [], "clicks": [], "first clicks": []}
+                   for name, (_, files, _) in pages.items()}
         with Browser() as browser:
             for _ in range(rounds):
                 for name, (url, _, points) in pages.items():
@@ -151,7 +161,6 @@ def measure(build, rounds, with_idle):
                         page.close()
     finally:
         site.close()
-        shutil.rmtree(served, ignore_errors=True)
     for each in figures.values():
         each["frame"] = statistics.median(each.pop("frames"))
         for key, figure in (("clicks", "click"), ("first clicks", "first click")):
