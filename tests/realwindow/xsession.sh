@@ -147,6 +147,29 @@ find_box() {
   return 1
 }
 
+# Waits out an animation that a click started: until the picture that the screenshot command
+# $1 writes has changed and then held still for a second, so that a slow machine takes longer
+# rather than failing. Fails when that has not happened after a minute.
+wait_until_still() {
+  local last="" now changed=0 still=0
+  for _ in $(seq 200); do
+    sleep 0.3
+    "$1" "$WORK/still.png"
+    now=$(identify -format '%#' "$WORK/still.png")
+    if [ -z "$last" ] || [ "$now" != "$last" ]; then
+      [ -n "$last" ] && changed=1
+      still=0
+    else
+      still=$((still + 1))
+    fi
+    last=$now
+    if [ "$changed" = 1 ] && [ "$still" -ge 3 ]; then
+      return 0
+    fi
+  done
+  fail "the picture did not settle after an animation"
+}
+
 # Writes the window's client area, as the screen shows it, to a file.
 screenshot() {
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays a shortest solution of the wolf, goat and cabbage game in a real window under Xvfb by
-# mouse clicks, waits out each crossing, and finds the success message's pure red pixels in a
-# screenshot; then closes the window and expects a clean exit.
+# mouse clicks, waits out each crossing (until the picture holds still), and finds the success
+# message's pure red pixels in a screenshot; then closes the window and expects a clean exit.
 # Usage: solution.sh GAME PLAN_CLICKS WMCLOSE
 set -uo pipefail
 source "$(dirname "$0")/../realwindow/xsession.sh"
@@ -26,7 +26,7 @@ message_red_pixels() {
 while read -r what x y; do
   case $what in
     click) xdotool mousemove --window "$WINDOW" $((x * SCALE)) $((y * SCALE)) click 1 ;;
-    wait) sleep 2.5 ;;
+    wait) wait_until_still screenshot ;;
   esac
 done <"$WORK/plan"
 red=$(message_red_pixels)

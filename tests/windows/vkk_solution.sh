@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a shortest solution of the wolf, goat and cabbage game by mouse clicks in its real
-# window under Wine, waits out each crossing, and finds the success message by its place and
-# colour (Wine draws it in a face of its own choosing): the pure red pixels of the message line.
+# window under Wine, waits out each crossing (until the picture holds still), and finds the
+# success message by its place and colour (Wine draws it in a face of its own choosing): the
+# pure red pixels of the message line.
 # Usage: vkk_solution.sh "RUNNER PREFIX" CLIENT_AREA WMCLOSE GAME PLAN_CLICKS
 set -uo pipefail
 source "$(dirname "$0")/winsession.sh"
@@ -25,7 +26,7 @@ message_red_pixels() {
 while read -r what x y; do
   case $what in
     click) click_client "$x" "$y" ;;
-    wait) sleep 2.5 ;;
+    wait) wait_until_still client_screenshot ;;
   esac
 done <"$WORK/plan"
 red=$(message_red_pixels)
