@@ -4,8 +4,8 @@ each page, gzipped (page, glue and module); navigation to the first drawn frame;
 release, which makes the click in every page, to the changed canvas pixels (the press and the
 release are two commands of the browser's protocol, and the time between them is the driver's,
 where on a desktop both come at once); with --idle, the main thread's time over 10 idle
-seconds. The games' pages and the floor are served from 127.0.0.1, the single files opened
-from file://; the pages take turns, one navigation each per round, and every figure is a median
+seconds. The games' pages and the floor are served from 127.0.0.1, cross-origin isolated, each
+opened in a browser context of its own, the single files from file://; the pages take turns, one navigation each per round, and every figure is a median
 over the rounds (the clicks' over all clicks of all rounds, and apart over each page's first two,
 which run code the page has not run before: the browser compiles it then). Prints a table, and
 with --json FILE writes the figures.

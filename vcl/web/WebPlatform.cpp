@@ -365,9 +365,10 @@ class TWebWindow : public TPlatformWindow {
   }
   void Hide() override { WebShowFrame(FId, 0); }
 
-  // The canvas's pixels cannot be read back cheaply, and scaling and putting them is most of a
-  // click's cost: the window keeps the client area as it was given, and of each part put again
-  // scales and puts only the rows that changed (all of them on a canvas that lost its pixels).
+  // The canvas's pixels cannot be read back cheaply, and scaling and putting them costs more
+  // than comparing them: the window keeps the client area as it was given, and of each part put
+  // again scales and puts only the rows that changed (all of them on a canvas that lost its
+  // pixels).
   void Put(const TPixels& Pixels, int X, int Y) override {
     const TRect Part = Intersection({X, Y, Pixels.Width(), Pixels.Height()}, FShown.Bounds());
     if (Part.Empty()) {
