@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The display going away ends the program within 2 s, with status 1 and one line on stderr,
-# whether it waits idle or animates a crossing; SIGTERM and SIGINT end it with status 0 in the
-# same two states.
+# whether it waits idle or animates a crossing, and so does a display that stops reading what
+# the program sends; SIGTERM and SIGINT end it with status 0 in the first two states.
 # Usage: lost_display.sh MISSIONARIES_GAME VKK_GAME VKK_PLAN_CLICKS
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
@@ -53,3 +53,25 @@ for state in idle crossing; do
   wait "$XVFB_PID" 2>/dev/null
   XVFB_PID=""
 done
+
+# The program's connection passes through a display that stops reading; the click that follows
+# makes the program draw, and its first request meets the closed connection.
+start_display
+python3 "$(dirname "$0")/deaf_display.py" "/tmp/.X11-unix/X${DISPLAY#:}" "$WORK/deaf" &
+deaf_pid=$!
+for _ in $(seq 50); do
+  [ -s "$WORK/deaf" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/deaf" ] || fail "the display that stops reading did not start"
+start_program env DISPLAY=":$(cat "$WORK/deaf")" "$VKK"
+wait_for_title "VLK, KOZA A KAPUSTA"
+kill -s USR1 "$deaf_pid"
+read -r _ x y <"$WORK/vkk_plan"
+xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+expect_end_within 2 "display stopped reading"
+[ "$STATUS" -eq 1 ] || fail "display stopped reading: exit status $STATUS"
+lines=$(wc -l <"$WORK/program.log")
+grep -q "Lost the connection to the display" "$WORK/program.log" && [ "$lines" -eq 1 ] ||
+  fail "display stopped reading: stderr says: $(cat "$WORK/program.log")"
+echo "display stopped reading: status 1, '$(cat "$WORK/program.log")'"

@@ -45,6 +45,10 @@ int RequestRefused(Display* Connection, XErrorEvent* Error) {
 }  // namespace
 
 void HandleDisplayErrors() {
+  // A request written to a connection that the display closed since it was last polled would
+  // raise SIGPIPE and end the program without a word; ignored, the write fails, and Xlib
+  // reports the loss like any other.
+  std::signal(SIGPIPE, SIG_IGN);
   XSetIOErrorHandler(DisplayLost);
   XSetErrorHandler(RequestRefused);
 }

@@ -12,7 +12,9 @@ struct SDL_Window;
 // From now on, a lost connection to the X display (the server ended, a forwarded connection
 // dropped) ends the program at once with status 1 and one line on stderr. Nothing else runs:
 // every destructor that would close a window talks to the dead connection and never returns.
-// A request that the display refuses is reported on stderr and the program goes on.
+// A request that the display refuses is reported on stderr and the program goes on. SIGPIPE
+// is ignored from now on, so that a write to a closed connection, the display's or any other,
+// fails with EPIPE instead of ending the program.
 void HandleDisplayErrors();
 
 // From now on a lost display ends this process without the line: for a helper process (a
