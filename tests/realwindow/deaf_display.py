@@ -40,26 +40,27 @@ def take_number():
 
 
 def serve(listener):
-    # The signal only wakes the loop, which stops reading in its own time: a handler cutting in
-    # could stop reading in the middle of a request it passes on.
+    # The signal only wakes the loop (its handler does nothing, but keeps it from ending the
+    # process), which stops reading in its own time: a handler cutting in could stop reading in
+    # the middle of a request it passes on.
     woken, waker = socket.socketpair()
     waker.setblocking(False)
     signal.set_wakeup_fd(waker.fileno())
     signal.signal(signal.SIGUSR1, lambda *_: None)
-    # Each socket, by its number, and the one it passes to.
-    peer = {}
+    # The open connections' ends by descriptor, each end's other end, and the clients' ends.
+    ends = {}
+    other = {}
     clients = set()
-    sockets = {}
     watch = select.poll()
     for source in (listener, woken):
         watch.register(source, select.POLLIN)
 
-    def close(source):
-        for end in (source, peer[source]):
-            watch.unregister(end)
-            del peer[end]
-            clients.discard(end)
-            end.close()
+    def close(end):
+        for closing in (end, other[end]):
+            watch.unregister(closing)
+            del ends[closing.fileno()], other[closing]
+            clients.discard(closing)
+            closing.close()
 
     while True:
         for fd, events in watch.poll():
@@ -73,19 +74,17 @@ def serve(listener):
                 client, _ = listener.accept()
                 real = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
                 real.connect(REAL_SOCKET)
-                peer[client], peer[real] = real, client
+                other[client], other[real] = real, client
                 clients.add(client)
                 for end in (client, real):
-                    sockets[end.fileno()] = end
+                    ends[end.fileno()] = end
                     watch.register(end, select.POLLIN)
-            else:
-                source = sockets[fd]
-                if source not in peer:
-                    continue
+            elif fd in ends:  # not closed by an earlier event of this poll
+                source = ends[fd]
                 try:
                     data = source.recv(65536) if events & select.POLLIN else b""
                     if data:
-                        peer[source].sendall(data)
+                        other[source].sendall(data)
                         continue
                 except (BrokenPipeError, ConnectionResetError):
                     pass
