@@ -29,17 +29,24 @@ start_in() {
   esac
 }
 
+# Expects the program that ended (STATUS) to have said that its display was lost, in one line
+# and with status 1; the argument names the case.
+expect_loss_reported() {
+  [ "$STATUS" -eq 1 ] || fail "$1: exit status $STATUS"
+  if [ "$(wc -l <"$WORK/program.log")" -ne 1 ] ||
+    ! grep -q "Lost the connection to the display" "$WORK/program.log"; then
+    fail "$1: stderr says: $(cat "$WORK/program.log")"
+  fi
+  echo "$1: status 1, '$(cat "$WORK/program.log")'"
+}
+
 for state in idle crossing; do
   start_display
   start_in "$state"
   kill "$XVFB_PID"
   XVFB_PID=""
   expect_end_within 2 "display lost while $state"
-  [ "$STATUS" -eq 1 ] || fail "display lost while $state: exit status $STATUS"
-  lines=$(wc -l <"$WORK/program.log")
-  grep -q "Lost the connection to the display" "$WORK/program.log" && [ "$lines" -eq 1 ] ||
-    fail "display lost while $state: stderr says: $(cat "$WORK/program.log")"
-  echo "display lost while $state: status 1, '$(cat "$WORK/program.log")'"
+  expect_loss_reported "display lost while $state"
 
   start_display
   for signal in TERM INT; do
@@ -70,8 +77,4 @@ kill -s USR1 "$deaf_pid"
 read -r _ x y <"$WORK/vkk_plan"
 xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
 expect_end_within 2 "display stopped reading"
-[ "$STATUS" -eq 1 ] || fail "display stopped reading: exit status $STATUS"
-lines=$(wc -l <"$WORK/program.log")
-grep -q "Lost the connection to the display" "$WORK/program.log" && [ "$lines" -eq 1 ] ||
-  fail "display stopped reading: stderr says: $(cat "$WORK/program.log")"
-echo "display stopped reading: status 1, '$(cat "$WORK/program.log")'"
+expect_loss_reported "display stopped reading"
