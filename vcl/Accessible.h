@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Geometry.h"
+
 class TControl;
 
 // Given by a form that can be described; each answer says how things stand now.
@@ -24,10 +26,13 @@ class TAccessibleDescription {
   ~TAccessibleDescription() = default;
 };
 
-// One control the focus can reach: its component name, unique on the form, and its words.
+// One control the focus can reach: its component name, unique on the form, its words and
+// where it lies, in client coordinates at scale 1 (clipped to the client area), which each
+// window scales as it scales its pixels.
 struct TAccessibleControl {
   std::string Id;
   std::string Name;
+  TRect Bounds;
   friend bool operator==(const TAccessibleControl&, const TAccessibleControl&) = default;
 };
 

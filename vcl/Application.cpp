@@ -105,6 +105,12 @@ void TApplication::Deliver(const TPlatformEvent& Event) {
     case TPlatformEvent::KeyDown:
       Form->KeyDown(Event.Stroke);
       break;
+    case TPlatformEvent::Invoke:
+      Form->InvokeControl(Event.Control);
+      break;
+    case TPlatformEvent::Focus:
+      Form->FocusControl(Event.Control);
+      break;
   }
 }
 

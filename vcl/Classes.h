@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,8 @@ class TComponent : public TObject {
 
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* Components(int Index) const { return FComponents.at(Index).get(); }
+  // The owned component named Name; none when there is none.
+  TComponent* FindComponent(std::string_view Name) const;
 
   // Frees every owned component, the last created first.
   void DestroyComponents();

@@ -34,6 +34,16 @@ TControl* TFocus::Current(const TTargets& Targets) {
   return FControl;
 }
 
+bool TFocus::Give(const TTargets& Targets, TControl* Control) {
+  if (Control == nullptr || std::none_of(Targets.begin(), Targets.end(), [&](const TTarget& Each) {
+        return Each.Control == Control;
+      })) {
+    return false;
+  }
+  Take(Control);
+  return true;
+}
+
 void TFocus::Step(const TTargets& Targets, bool Forward) {
   if (Targets.empty()) {
     return;

@@ -32,6 +32,8 @@ class TFocus {
   void Move(const TTargets& Targets, TKey Arrow);
   // The mouse took over: no control has the focus.
   void Clear();
+  // Control takes the focus, if it is among Targets.
+  bool Give(const TTargets& Targets, TControl* Control);
 
   // Reading order on the board: top to bottom, then left to right.
   static bool Before(const TControl* A, const TControl* B);

@@ -153,9 +153,12 @@ TAccessibleView TForm::AccessibleView() {
     if (Target.Control == Now) {
       View.Focused = static_cast<int>(View.Controls.size());
     }
-    View.Controls.push_back({Target.Control->Name(),
-                             FDescription != nullptr ? FDescription->ControlName(*Target.Control)
-                                                     : Target.Control->Name()});
+    const TControl& Control = *Target.Control;
+    View.Controls.push_back(
+        {Control.Name(),
+         FDescription != nullptr ? FDescription->ControlName(Control) : Control.Name(),
+         Clipped({0, 0, FClientWidth, FClientHeight}, Control.Left(), Control.Top(),
+                 Control.Width(), Control.Height())});
   }
   return View;
 }
@@ -289,6 +292,25 @@ TFocus::TTargets TForm::FocusTargets() const {
 
 TControl* TForm::Focused() {
   return FFocus.Held() ? FFocus.Current(FocusTargets()) : nullptr;
+}
+
+bool TForm::SetFocus(TControl* Control) {
+  TControl* Before = Focused();
+  const bool Given = FFocus.Give(FocusTargets(), Control);
+  if (Focused() != Before) {
+    Invalidate();
+  }
+  return Given;
+}
+
+bool TForm::FocusControl(const std::string& Id) {
+  return SetFocus(dynamic_cast<TControl*>(FindComponent(Id)));
+}
+
+void TForm::InvokeControl(const std::string& Id) {
+  if (FocusControl(Id)) {
+    ClickControl(Focused());
+  }
 }
 
 void TForm::ClickControl(TControl* Control) {

@@ -94,6 +94,14 @@ class TForm : public TComponent, public TControlHost {
   void KeyDown(const TKeyStroke& Stroke);
   // The control with the keyboard focus, outlined on the client area; none after a press.
   TControl* Focused();
+  // Gives the keyboard focus to Control, as the focus keys would, when the keyboard can reach
+  // it now; otherwise nothing changes. Returns whether Control has the focus.
+  bool SetFocus(TControl* Control);
+  // Assistive technology's focus and action on the control named Id (its component name):
+  // the focus moves there, and InvokeControl then does what Enter does. A name that the
+  // keyboard cannot reach now does nothing.
+  bool FocusControl(const std::string& Id);
+  void InvokeControl(const std::string& Id);
   // A press and release at the point where a press reaches Control; nothing when none does.
   void ClickControl(TControl* Control);
   // The point where a press reaches Control: its centre when that is not covered, otherwise

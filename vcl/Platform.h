@@ -31,13 +31,16 @@ struct TKeyStroke {
 class TPlatformWindow;
 
 // What the system told the program.
+// Invoke and Focus come from assistive technology: it acts on a control it was told of by
+// the control's Id (TAccessibleControl::Id), as Enter and the focus keys do.
 struct TPlatformEvent {
-  enum TKind { Press, Release, Close, Expose, KeyDown };
+  enum TKind { Press, Release, Close, Expose, KeyDown, Invoke, Focus };
   TKind Kind = Expose;
   TPlatformWindow* Window = nullptr;
   int X = 0;  // Press and Release: the client point, in the program's own pixels
   int Y = 0;
-  TKeyStroke Stroke;  // KeyDown
+  TKeyStroke Stroke;    // KeyDown
+  std::string Control;  // Invoke and Focus: the Id of the control acted on
 };
 
 // How a window is to be made.

@@ -70,4 +70,35 @@ TEST_F(DescriptionTest, TheVerdictIsTheMessageUntilTheGameStartsAgain) {
   EXPECT_EQ(Form1->AccessibleView().Message, "");
 }
 
+// What assistive technology does through the view: it finds each control where the control
+// lies, moves the focus to it and acts on it as Enter does, and reaches nothing the keyboard
+// cannot.
+TEST_F(DescriptionTest, EachControlLiesWhereItIsAndActsAsEnterDoesOnIt) {
+  TAccessibleView View = Form1->AccessibleView();
+  for (const TAccessibleControl& Each : View.Controls) {
+    const auto* Control = dynamic_cast<const TControl*>(Form1->FindComponent(Each.Id));
+    ASSERT_NE(Control, nullptr) << Each.Id;
+    EXPECT_EQ(Each.Bounds,
+              Intersection({Control->Left(), Control->Top(), Control->Width(), Control->Height()},
+                           {0, 0, Form1->ClientWidth(), Form1->ClientHeight()}))
+        << Each.Id;
+  }
+
+  EXPECT_TRUE(Form1->FocusControl("L2L"));
+  EXPECT_EQ(Form1->Focused(), Form1->L2L);
+  EXPECT_EQ(Lavy()->DajPosadku(), 0x0707) << "the focus alone changes nothing";
+
+  Form1->InvokeControl("M2L");
+  EXPECT_EQ(Lodka()->DajPosadku(), 0x0200);
+  EXPECT_FALSE(Form1->M2L->Visible());
+  EXPECT_NE(Form1->Focused(), nullptr) << "the focus passes on from the figure that left";
+
+  for (const char* Unreachable : {"M2L", "M1R", "Image1", "NoSuchControl"}) {
+    EXPECT_FALSE(Form1->FocusControl(Unreachable)) << Unreachable;
+    Form1->InvokeControl(Unreachable);
+  }
+  EXPECT_EQ(Lodka()->DajPosadku(), 0x0200) << "nothing out of reach is acted on";
+  EXPECT_EQ(Lavy()->DajPosadku(), 0x0507);
+}
+
 }  // namespace
