@@ -21,7 +21,8 @@ printf '<fontconfig></fontconfig>\n' >"$WORK/no-fonts.conf"
 
 # Starts the game without fonts, sails, and waits for its error box; sets BOX.
 start_with_box() {
-  start_program env FONTCONFIG_FILE="$WORK/no-fonts.conf" "$VKK"
+  # SIGINT as a terminal gives it: a background job of the shell would have it ignored.
+  start_program env --default-signal=INT FONTCONFIG_FILE="$WORK/no-fonts.conf" "$VKK"
   wait_for_title "VLK, KOZA A KAPUSTA"
   while read -r x y; do
     xdotool mousemove --window "$WINDOW" "$x" "$y" click 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The display going away ends the program within 2 s, with status 1 and one line on stderr,
 # whether it waits idle or animates a crossing, and so does a display that stops reading what
-# the program sends; SIGTERM and SIGINT end it with status 0 in the first two states.
+# the program sends; SIGTERM, SIGINT and SIGHUP end it with status 0 in the first two states,
+# within a second even when the display does not answer (its server stopped).
 # Usage: lost_display.sh MISSIONARIES_GAME VKK_GAME VKK_PLAN_CLICKS
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
@@ -49,12 +50,23 @@ for state in idle crossing; do
   expect_loss_reported "display lost while $state"
 
   start_display
-  for signal in TERM INT; do
+  for signal in TERM INT HUP; do
     start_in "$state"
     kill -s "$signal" "$APP_PID"
     expect_end_within 2 "SIG$signal while $state"
     [ "$STATUS" -eq 0 ] || fail "SIG$signal while $state: exit status $STATUS"
     echo "SIG$signal while $state: status 0"
+
+    # The way out that closes the window would wait for the stopped server's answer. The
+    # cleanup lets the server go on should the test fail meanwhile.
+    start_in "$state"
+    kill -STOP "$XVFB_PID"
+    sleep 0.3
+    kill -s "$signal" "$APP_PID"
+    expect_end_within 1 "SIG$signal while $state, the display stopped"
+    kill -CONT "$XVFB_PID"
+    [ "$STATUS" -eq 0 ] || fail "SIG$signal while $state, the display stopped: exit status $STATUS"
+    echo "SIG$signal while $state, the display stopped: status 0"
   done
   kill "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null

@@ -34,6 +34,8 @@ stop_processes() {
 # However the test ends, it ends everything it started in the background (the program and the
 # display server among them) before it removes its folder.
 cleanup() {
+  # A server that the test stopped would hold every request of its clients until it goes on.
+  if [ -n "$XVFB_PID" ]; then kill -CONT "$XVFB_PID" 2>/dev/null; fi
   # The program first, then the compositor it draws on, then the display server under both.
   # shellcheck disable=SC2086 # one word a PID, or none
   stop_processes $APP_PID

@@ -16,13 +16,6 @@ namespace {
 // that process.
 volatile pid_t BoxParent = 0;
 
-// SIGTERM or SIGINT while the box is up: SDL's own handlers only queue a quit, which nobody
-// reads until the box is gone, so the program ends here, as it would on its way out of the
-// loop. The box's process goes with it (ChildOfBox).
-extern "C" void EndDuringBox(int) {
-  _exit(0);
-}
-
 // Runs in each process forked while the box is up: the box's. It ends when the program does,
 // and leaves the report of a lost display to the program.
 extern "C" void ChildOfBox() {
@@ -37,39 +30,14 @@ extern "C" void ChildOfBox() {
   SilenceDisplayLoss();
 }
 
-// The handlers of SIGTERM and SIGINT while it lives, put back as they were afterwards.
-class TSignalsEndProgram {
- public:
-  TSignalsEndProgram() {
-    struct sigaction Ending {};
-    Ending.sa_handler = EndDuringBox;
-    sigemptyset(&Ending.sa_mask);
-    sigaction(SIGTERM, &Ending, &FOldTerm);
-    sigaction(SIGINT, &Ending, &FOldInt);
-  }
-  ~TSignalsEndProgram() {
-    sigaction(SIGTERM, &FOldTerm, nullptr);
-    sigaction(SIGINT, &FOldInt, nullptr);
-  }
-  TSignalsEndProgram(const TSignalsEndProgram&) = delete;
-  TSignalsEndProgram& operator=(const TSignalsEndProgram&) = delete;
-
- private:
-  struct sigaction FOldTerm {};
-  struct sigaction FOldInt {};
-};
-
 }  // namespace
 
 void ShowErrorBox(const std::string& Title, const std::string& Message, SDL_Window* Owner) {
   [[maybe_unused]] static const int Watching = pthread_atfork(nullptr, nullptr, ChildOfBox);
-  {
-    TSignalsEndProgram Ending;
-    BoxParent = getpid();
-    // When even the box cannot be shown, the program's diagnostics are all the user gets.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title.c_str(), Message.c_str(), Owner);
-    BoxParent = 0;
-  }
+  BoxParent = getpid();
+  // When even the box cannot be shown, the program's diagnostics are all the user gets.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title.c_str(), Message.c_str(), Owner);
+  BoxParent = 0;
   // Keys and clicks that reached the program's windows while the box was up were meant for
   // the box, or for nothing: none of them acts after it. The display first sends them all.
   if (Owner != nullptr) {

@@ -1,6 +1,6 @@
-// SDL's error box, made modal in what the program does while it is up: SIGTERM and SIGINT still
-// end the program, and what was typed or clicked into the program's windows meanwhile is
-// dropped.
+// SDL's error box, made modal in what the program does while it is up: what was typed or
+// clicked into the program's windows meanwhile is dropped, and the box's process ends with the
+// program.
 #pragma once
 
 #include <string>
@@ -9,5 +9,5 @@ struct SDL_Window;
 
 // Shows Message in an error box titled Title over Owner (which may be null) and returns when
 // the user has dismissed it or when no box can be shown. Meanwhile the program runs nothing
-// else, its timers included, and SIGTERM or SIGINT ends it at once with status 0, its box too.
+// else, its timers included; a signal that ends the program (EndOnSignals) takes the box too.
 void ShowErrorBox(const std::string& Title, const std::string& Message, SDL_Window* Owner);

@@ -11,6 +11,7 @@
 #include "Diagnostics.h"
 #include "ErrorBox.h"
 #include "SdlKeys.h"
+#include "Signals.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
 #include "XRenderPresenter.h"
@@ -302,6 +303,7 @@ TSdlPlatform::TSdlPlatform() {
   // Before SDL starts: SDL keeps the handlers it finds and puts them back when it quits, and a
   // refusal can still arrive then, while it closes its connections.
   HandleDisplayErrors();
+  EndOnSignals();
   StartVideo();
   // A software window surface, where the driver has one of its own: the GL stack that SDL
   // would otherwise draw the surface with costs about a hundred megabytes resident. SDL 2's
