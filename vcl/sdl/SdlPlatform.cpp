@@ -38,12 +38,6 @@ class TSdlWindow : public TPlatformWindow {
       throw Exception(std::string("Cannot create the window: ") + SDL_GetError());
     }
     SDL_SetWindowData(FWindow, "vcl", this);
-    // A window whose surface cannot be had would stay black for good: say so before it shows.
-    const Uint32 Format = SDL_GetWindowPixelFormat(FWindow);
-    if (Format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(Format)) {
-      SDL_DestroyWindow(FWindow);
-      throw Exception("The display's pixel format is not supported");
-    }
     SetCompoundTitle(FWindow, FTitle);
     if (!Wanted.Resizable && Wanted.Bordered) {
       OfferMoveAndCloseOnly(FWindow);
@@ -55,10 +49,19 @@ class TSdlWindow : public TPlatformWindow {
     // On X the server draws the window from the frame, and SDL's surface, the window's size in
     // the program's memory, is never made.
     FServer = TXRenderPresenter::Open(FWindow, FScale, Wanted.ClientWidth, Wanted.ClientHeight);
-    if (!FServer && SDL_GetWindowSurface(FWindow) == nullptr) {
-      const std::string Reason = SDL_GetError();
-      SDL_DestroyWindow(FWindow);
-      throw Exception("Cannot draw into the window: " + Reason);
+    if (!FServer) {
+      // A window whose surface cannot be had would stay black for good: say so before it
+      // shows.
+      const Uint32 Format = SDL_GetWindowPixelFormat(FWindow);
+      if (Format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(Format)) {
+        SDL_DestroyWindow(FWindow);
+        throw Exception("The display's pixel format is not supported");
+      }
+      if (SDL_GetWindowSurface(FWindow) == nullptr) {
+        const std::string Reason = SDL_GetError();
+        SDL_DestroyWindow(FWindow);
+        throw Exception("Cannot draw into the window: " + Reason);
+      }
     }
     if (Wanted.Icon != nullptr) {
       SetIcon(*Wanted.Icon, Wanted.IconKey);

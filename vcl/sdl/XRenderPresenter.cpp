@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
 
 #include "SysUtils.h"
 
@@ -30,6 +31,20 @@ bool ThirtyTwoBitsAPixel(Display* Connection, int Depth) {
   }
   XFree(Formats);
   return Found;
+}
+
+// True when Mask is one run of set bits, as a channel of a TrueColor pixel is.
+bool OneChannel(unsigned long Mask) {
+  return Mask != 0 && std::has_single_bit((Mask >> std::countr_zero(Mask)) + 1);
+}
+
+// Each level of a byte as the nearest of the levels that Mask holds, in Mask's bits.
+void AddLevels(unsigned long Mask, std::vector<std::uint32_t>& Levels) {
+  const int Shift = std::countr_zero(Mask);
+  const unsigned long Top = Mask >> Shift;
+  for (unsigned long Level = 0; Level < 256; ++Level) {
+    Levels.push_back(static_cast<std::uint32_t>(((Level * Top + 127) / 255) << Shift));
+  }
 }
 
 }  // namespace
@@ -55,8 +70,9 @@ std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Open(SDL_Window* Shown, in
   // that leaves the pixels as they are until a program sets a ramp: to the window its pixels
   // are what they are on a TrueColor one.
   const bool Direct = Shows->c_class == TrueColor || Shows->c_class == DirectColor;
-  if (Attributes.depth != 24 || !Direct || Shows->red_mask != kRed || Shows->green_mask != kGreen ||
-      Shows->blue_mask != kBlue || !ThirtyTwoBitsAPixel(Connection, Attributes.depth)) {
+  if ((Attributes.depth != 24 && Attributes.depth != 30) || !Direct ||
+      !OneChannel(Shows->red_mask) || !OneChannel(Shows->green_mask) ||
+      !OneChannel(Shows->blue_mask) || !ThirtyTwoBitsAPixel(Connection, Attributes.depth)) {
     return nullptr;
   }
   const XRenderPictFormat* Format = XRenderFindVisualFormat(Connection, Attributes.visual);
@@ -64,14 +80,22 @@ std::unique_ptr<TXRenderPresenter> TXRenderPresenter::Open(SDL_Window* Shown, in
     return nullptr;
   }
   std::unique_ptr<TXRenderPresenter> Presenter(
-      new TXRenderPresenter(Connection, Handle, Format, Scale));
+      new TXRenderPresenter(Connection, Handle, Format, Shows, Attributes.depth, Scale));
   Presenter->Resize(Width, Height);
   return Presenter;
 }
 
 TXRenderPresenter::TXRenderPresenter(Display* Connection, Window Handle, const void* Format,
-                                     int Scale)
-    : FConnection(Connection), FFormat(Format), FScale(Scale) {
+                                     const void* Shows, int Bits, int Scale)
+    : FConnection(Connection), FFormat(Format), FVisual(Shows), FDepth(Bits), FScale(Scale) {
+  const auto* Pixels = static_cast<const Visual*>(Shows);
+  if (Bits != 24 || Pixels->red_mask != kRed || Pixels->green_mask != kGreen ||
+      Pixels->blue_mask != kBlue) {
+    FLevels.reserve(3 * 256);
+    for (const unsigned long Channel : {Pixels->red_mask, Pixels->green_mask, Pixels->blue_mask}) {
+      AddLevels(Channel, FLevels);
+    }
+  }
   FGc = XCreateGC(Connection, Handle, 0, nullptr);
   XRenderPictureAttributes Plain{};
   FTarget = XRenderCreatePicture(Connection, Handle, static_cast<const XRenderPictFormat*>(Format),
@@ -101,9 +125,9 @@ void TXRenderPresenter::Resize(int Width, int Height) {
   FWidth = Width;
   FHeight = Height;
   // The server makes no pixmap without pixels: an empty client area keeps one of a pixel.
-  FPixmap = XCreatePixmap(FConnection, DefaultRootWindow(FConnection),
-                          static_cast<unsigned>(std::max(1, Width)),
-                          static_cast<unsigned>(std::max(1, Height)), 24);
+  FPixmap = XCreatePixmap(
+      FConnection, DefaultRootWindow(FConnection), static_cast<unsigned>(std::max(1, Width)),
+      static_cast<unsigned>(std::max(1, Height)), static_cast<unsigned>(FDepth));
   XRenderPictureAttributes Plain{};
   FSource = XRenderCreatePicture(FConnection, FPixmap,
                                  static_cast<const XRenderPictFormat*>(FFormat), 0, &Plain);
@@ -118,31 +142,58 @@ void TXRenderPresenter::Resize(int Width, int Height) {
   }
 }
 
+void TXRenderPresenter::Convert(const TPixels& Pixels, const TRect& Part) {
+  FConverted.resize(static_cast<std::size_t>(Part.Width) * static_cast<std::size_t>(Part.Height));
+  const std::uint32_t* Red = FLevels.data();
+  const std::uint32_t* Green = Red + 256;
+  const std::uint32_t* Blue = Green + 256;
+  std::uint32_t* To = FConverted.data();
+  for (int Row = Part.Y; Row < Part.Bottom(); ++Row) {
+    const TPixel* From = Pixels.Row(Row) + Part.X;
+    for (int Column = 0; Column < Part.Width; ++Column) {
+      const TPixel Pixel = From[Column];
+      *To++ = Red[(Pixel >> 16) & 0xFF] | Green[(Pixel >> 8) & 0xFF] | Blue[Pixel & 0xFF];
+    }
+  }
+}
+
 void TXRenderPresenter::Put(const TPixels& Pixels, int X, int Y) {
   const TRect Part = Intersection({X, Y, Pixels.Width(), Pixels.Height()}, {0, 0, FWidth, FHeight});
   if (Part.Empty()) {
     return;
   }
-  // The pixels' own rows, described as the server's pixels: Xlib sends them from there.
+  // The pixels' own rows, described as the server's pixels, from which Xlib sends them; or,
+  // where the window's pixels differ, the part converted.
+  const TRect Own{Part.X - X, Part.Y - Y, Part.Width, Part.Height};
+  const auto* Shows = static_cast<const Visual*>(FVisual);
   XImage Image{};
-  Image.width = Pixels.Width();
-  Image.height = Pixels.Height();
   Image.format = ZPixmap;
-  Image.data = reinterpret_cast<char*>(const_cast<TPixel*>(Pixels.Row(0)));
   Image.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   Image.bitmap_unit = 32;
   Image.bitmap_bit_order = Image.byte_order;
   Image.bitmap_pad = 32;
-  Image.depth = 24;
-  Image.bytes_per_line = Pixels.Width() * static_cast<int>(sizeof(TPixel));
+  Image.depth = FDepth;
   Image.bits_per_pixel = 32;
-  Image.red_mask = kRed;
-  Image.green_mask = kGreen;
-  Image.blue_mask = kBlue;
+  Image.red_mask = Shows->red_mask;
+  Image.green_mask = Shows->green_mask;
+  Image.blue_mask = Shows->blue_mask;
+  TPoint From{Own.X, Own.Y};
+  if (FLevels.empty()) {
+    Image.width = Pixels.Width();
+    Image.height = Pixels.Height();
+    Image.data = reinterpret_cast<char*>(const_cast<TPixel*>(Pixels.Row(0)));
+  } else {
+    Convert(Pixels, Own);
+    Image.width = Part.Width;
+    Image.height = Part.Height;
+    Image.data = reinterpret_cast<char*>(FConverted.data());
+    From = {0, 0};
+  }
+  Image.bytes_per_line = Image.width * 4;
   if (XInitImage(&Image) == 0) {
     throw Exception("Cannot draw into the window: Xlib cannot describe the picture");
   }
-  XPutImage(FConnection, FPixmap, FGc, &Image, Part.X - X, Part.Y - Y, Part.X, Part.Y,
+  XPutImage(FConnection, FPixmap, FGc, &Image, From.X, From.Y, Part.X, Part.Y,
             static_cast<unsigned>(Part.Width), static_cast<unsigned>(Part.Height));
   const TRect Shown = ScaledUp(Part, FScale);
   XRenderComposite(FConnection, PictOpSrc, FSource, 0, FTarget, Shown.X, Shown.Y, 0, 0, Shown.X,
