@@ -50,10 +50,11 @@ trap cleanup EXIT
 # The desktop's scale for the test: SCALE_SOURCE=xrdb sets Xft.dpi to 192 in the display's
 # resources, SCALE_SOURCE=gdk sets GDK_SCALE=2, SCALE_SOURCE=weston gives the Wayland
 # compositor's output the scale 2; each doubles the window. SCALE_SOURCE=gdk3 sets GDK_SCALE=3,
-# which triples it. SCALE is the factor.
+# which triples it; SCALE_SOURCE=gdk2.5 sets GDK_SCALE=2.5, which doubles it as it does a GTK
+# program's. SCALE is the factor.
 SCALE=1
 case "${SCALE_SOURCE:-}" in
-  xrdb | gdk | weston) SCALE=2 ;;
+  xrdb | gdk | gdk2.5 | weston) SCALE=2 ;;
   gdk3) SCALE=3 ;;
   "") ;;
   *) echo "unknown SCALE_SOURCE $SCALE_SOURCE" >&2; exit 1 ;;
@@ -81,6 +82,7 @@ start_display() {
           xrdb) echo "Xft.dpi: 192" | xrdb -nocpp -merge || fail "xrdb failed" ;;
           gdk) export GDK_SCALE=2 ;;
           gdk3) export GDK_SCALE=3 ;;
+          gdk2.5) export GDK_SCALE=2.5 ;;
         esac
         return 0
       fi

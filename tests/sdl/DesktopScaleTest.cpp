@@ -23,6 +23,16 @@ TEST(DesktopScale, ComesFromGdkScaleElseFromXftDpiRoundedDown) {
       {"3", std::nullopt, 3},
       {"0", "Xft.dpi:\t192\n", 2},
       {"1.5", "Xft.dpi:\t96\n", 1},
+      {"2.5", "Xft.dpi:\t96\n", 2},
+      {"2.5", "Xft.dpi:\t288\n", 2},
+      {" +3x", std::nullopt, 3},
+      {"100", std::nullopt, 100},
+      {"-2", "Xft.dpi:\t192\n", 2},
+      {"-2", std::nullopt, 1},
+      {"", std::nullopt, 1},
+      {" ", "Xft.dpi:\t192\n", 2},
+      {".5", std::nullopt, 1},
+      {"99999999999", std::nullopt, 1},
       {"two", std::nullopt, 1},
   };
   for (const Case& C : Cases) {

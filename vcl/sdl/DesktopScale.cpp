@@ -39,11 +39,30 @@ std::optional<std::string_view> Resource(std::string_view Resources, std::string
   return std::nullopt;
 }
 
+// The whole number that Text starts with, as GTK reads GDK_SCALE (blanks, a sign and digits,
+// whatever follows them aside: "2.5" is 2), if it is at least 1.
+std::optional<int> LeadingFactor(std::string_view Text) {
+  const std::size_t Start = Text.find_first_not_of(" \t\n\v\f\r");
+  if (Start == std::string_view::npos) {
+    return std::nullopt;
+  }
+  Text.remove_prefix(Start);
+  if (Text.front() == '+') {
+    Text.remove_prefix(1);
+  }
+  int Value = 0;
+  const auto Read = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (Read.ec != std::errc() || Value < 1) {
+    return std::nullopt;
+  }
+  return Value;
+}
+
 }  // namespace
 
 int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XResources) {
   if (GdkScale != nullptr) {
-    if (auto Factor = WholeFactor(GdkScale)) {
+    if (auto Factor = LeadingFactor(GdkScale)) {
       return *Factor;
     }
   }

@@ -7,9 +7,9 @@
 
 struct SDL_Window;
 
-// From the settings a desktop gives: GDK_SCALE when it holds a whole number of at least 1,
-// otherwise the Xft.dpi line of the X resources at 96 dots per inch a step, rounded down; 1
-// without either.
+// From the settings a desktop gives: GDK_SCALE as GTK reads it, the whole number it starts
+// with ("2.5" gives 2), when that is at least 1; otherwise the Xft.dpi line of the X
+// resources at 96 dots per inch a step, rounded down; 1 without either.
 int ScaleFromSettings(const char* GdkScale, std::optional<std::string_view> XResources);
 
 // The factor for a client area of Width x Height in the window Shown, on the display that
