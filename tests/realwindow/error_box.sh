@@ -3,11 +3,11 @@
 # message (no font at all) is modal in all the program does: while it is up, SIGTERM and SIGINT
 # end the program with status 0 within 2 s and take the box with them; Escape typed into the
 # main window is dropped, so that after OK the game plays on; and a lost display is reported in
-# one line, not once by the program and again by its box.
-# Usage: error_box.sh VKK_GAME WEB_PLAN
+# one line, not once by the program and again by its box. The box bears the game's title.
+# Usage: error_box.sh VKK_GAME WEB_PLAN WMNAME
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
-VKK=$1 WEB_PLAN=$2
+VKK=$1 WEB_PLAN=$2 TITLES=$3
 
 "$WEB_PLAN" "$WORK/plan" >/dev/null || fail "no headless plan"
 # The clicks of a crossing in which the goat eats the cabbage: its message raises the error.
@@ -33,6 +33,13 @@ start_with_box() {
 
 
 start_display
+start_with_box
+box_title=$("$TITLES" "$BOX" | sed -n 3p)
+[ "$box_title" = "VLK, KOZA A KAPUSTA" ] || fail "the box is titled '$box_title'"
+echo "the box is titled '$box_title'"
+kill "$APP_PID"
+expect_end_within 2 "SIGTERM during the box"
+
 for signal in TERM INT; do
   start_with_box
   kill -s "$signal" "$APP_PID"

@@ -22,7 +22,7 @@ namespace {
 // area's size as the desktop scales everything.
 class TSdlWindow : public TPlatformWindow {
  public:
-  explicit TSdlWindow(const TWindowSpec& Wanted) : FTitle(Wanted.Title) {
+  explicit TSdlWindow(const TWindowSpec& Wanted) : FName(Wanted.Title), FTitle(Wanted.Title) {
     // High density: a compositor that scales its outputs (Wayland) gets a buffer of its scale,
     // into which SDL draws the window surface magnified.
     Uint32 Flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -79,6 +79,9 @@ class TSdlWindow : public TPlatformWindow {
   SDL_Window* Handle() const { return FWindow; }
   // Screen pixels per pixel of the program's own, across and down.
   int Scale() const { return FScale; }
+  // The title the window opened with, the program's name to the user: later titles may say
+  // something else (a verdict).
+  const std::string& Name() const { return FName; }
 
   void SetTitle(const std::string& Title) override {
     // Programs set their title after each move; the same title again would only cost the
@@ -180,6 +183,7 @@ class TSdlWindow : public TPlatformWindow {
   int FScale = 1;
   std::unique_ptr<TXRenderPresenter> FServer;  // none where SDL's surface shows the window
   std::vector<SDL_Rect> FPut;                  // of the surface, since the last presentation
+  const std::string FName;                     // the title it opened with
   std::string FTitle;                          // as last given to the window
 };
 
@@ -403,8 +407,12 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
 
 void TSdlPlatform::ShowError(const std::string& Message, TPlatformWindow* Parent) {
   Diagnose(Message);
-  SDL_Window* Owner = Parent != nullptr ? static_cast<TSdlWindow*>(Parent)->Handle() : nullptr;
-  ShowErrorBox(program_invocation_short_name, Message, Owner);
+  const auto* Shown = static_cast<TSdlWindow*>(Parent);
+  // The box bears the name the user knows the program by, which is its window's first title;
+  // the name it was started by where there is none.
+  const std::string Title =
+      Shown != nullptr && !Shown->Name().empty() ? Shown->Name() : program_invocation_short_name;
+  ShowErrorBox(Title, Message, Shown != nullptr ? Shown->Handle() : nullptr);
 }
 
 std::string_view DiagnosticName() {
