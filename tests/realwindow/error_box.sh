@@ -3,11 +3,13 @@
 # message (no font at all) is modal in all the program does: while it is up, SIGTERM and SIGINT
 # end the program with status 0 within 2 s and take the box with them; Escape typed into the
 # main window is dropped, so that after OK the game plays on; and a lost display is reported in
-# one line, not once by the program and again by its box. The box bears the game's title.
-# Usage: error_box.sh VKK_GAME WEB_PLAN WMNAME
+# one line, not once by the program and again by its box. The box bears the game's title and
+# shows in its colours on a display of BOX_DEPTH bits (24 unless told), whose pixels may hold
+# other channels than SDL's box draws with.
+# Usage: error_box.sh VKK_GAME WEB_PLAN WMNAME WINDOW_LEVELS
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
-VKK=$1 WEB_PLAN=$2 TITLES=$3
+VKK=$1 WEB_PLAN=$2 TITLES=$3 LEVELS=$4
 
 "$WEB_PLAN" "$WORK/plan" >/dev/null || fail "no headless plan"
 # The clicks of a crossing in which the goat eats the cabbage: its message raises the error.
@@ -32,11 +34,18 @@ start_with_box() {
 }
 
 
-start_display
+start_display "${BOX_DEPTH:-24}"
 start_with_box
 box_title=$("$TITLES" "$BOX" | sed -n 3p)
 [ "$box_title" = "VLK, KOZA A KAPUSTA" ] || fail "the box is titled '$box_title'"
 echo "the box is titled '$box_title'"
+# Mostly its dark ground, with its light text and its button's face on it.
+read -r ground _ total _ <<<"$("$LEVELS" "$BOX" 33383D)"
+read -r text _ <<<"$("$LEVELS" "$BOX" E4E6E8)"
+read -r face _ <<<"$("$LEVELS" "$BOX" 4E565D)"
+[ "$((ground * 2))" -gt "$total" ] && [ "$text" -gt 0 ] && [ "$face" -gt 0 ] ||
+  fail "the box's colours: of $total pixels $ground ground, $text text, $face button"
+echo "the box's colours on ${BOX_DEPTH:-24} bits: of $total pixels $ground ground, $text text, $face button"
 kill "$APP_PID"
 expect_end_within 2 "SIGTERM during the box"
 

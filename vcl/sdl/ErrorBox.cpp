@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "XDisplay.h"
+#include "XErrorBox.h"
 
 namespace {
 
@@ -30,14 +31,34 @@ extern "C" void ChildOfBox() {
   SilenceDisplayLoss();
 }
 
+// SDL's box, in the box's colours.
+void ShowSdlBox(const std::string& Title, const std::string& Message, SDL_Window* Owner) {
+  [[maybe_unused]] static const int Watching = pthread_atfork(nullptr, nullptr, ChildOfBox);
+  auto Sdl = [](TPixel Colour) {
+    return SDL_MessageBoxColor{static_cast<Uint8>(Colour >> 16), static_cast<Uint8>(Colour >> 8),
+                               static_cast<Uint8>(Colour)};
+  };
+  // In the order of SDL's SDL_MessageBoxColorType.
+  const SDL_MessageBoxColorScheme Colours{
+      {Sdl(kBoxColours.Background), Sdl(kBoxColours.Text), Sdl(kBoxColours.ButtonBorder),
+       Sdl(kBoxColours.ButtonFace), Sdl(kBoxColours.ButtonHover)}};
+  const SDL_MessageBoxButtonData Ok{
+      SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+  const SDL_MessageBoxData Box{
+      SDL_MESSAGEBOX_ERROR, Owner, Title.c_str(), Message.c_str(), 1, &Ok, &Colours};
+  int Pressed = 0;
+  BoxParent = getpid();
+  // When even the box cannot be shown, the program's diagnostics are all the user gets.
+  SDL_ShowMessageBox(&Box, &Pressed);
+  BoxParent = 0;
+}
+
 }  // namespace
 
 void ShowErrorBox(const std::string& Title, const std::string& Message, SDL_Window* Owner) {
-  [[maybe_unused]] static const int Watching = pthread_atfork(nullptr, nullptr, ChildOfBox);
-  BoxParent = getpid();
-  // When even the box cannot be shown, the program's diagnostics are all the user gets.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title.c_str(), Message.c_str(), Owner);
-  BoxParent = 0;
+  if (!ShowOwnErrorBox(Title, Message, Owner, kBoxColours)) {
+    ShowSdlBox(Title, Message, Owner);
+  }
   // Keys and clicks that reached the program's windows while the box was up were meant for
   // the box, or for nothing: none of them acts after it. The display first sends them all.
   if (Owner != nullptr) {

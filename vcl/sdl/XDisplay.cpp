@@ -104,21 +104,22 @@ void SyncDisplay(SDL_Window* Shown) {
 }
 
 void SetCompoundTitle(SDL_Window* Shown, const std::string& Title) {
-  const std::optional<SDL_SysWMinfo> Info = X11Info(Shown);
-  if (!Info) {
-    return;
+  if (const std::optional<SDL_SysWMinfo> Info = X11Info(Shown)) {
+    SetCompoundTitle(Info->info.x11.display, Info->info.x11.window, Title);
   }
+}
+
+void SetCompoundTitle(Display* Connection, Window Handle, const std::string& Title) {
   char* List[] = {const_cast<char*>(Title.c_str())};
   XTextProperty Property{};
   // A positive result counts characters that had no compound form and were replaced: the
   // rest of the title is still worth showing.
-  if (Xutf8TextListToTextProperty(Info->info.x11.display, List, 1, XCompoundTextStyle, &Property) <
-      Success) {
+  if (Xutf8TextListToTextProperty(Connection, List, 1, XCompoundTextStyle, &Property) < Success) {
     return;
   }
-  XSetWMName(Info->info.x11.display, Info->info.x11.window, &Property);
+  XSetWMName(Connection, Handle, &Property);
   XFree(Property.value);
-  XFlush(Info->info.x11.display);
+  XFlush(Connection);
 }
 
 std::optional<std::string> DisplayResources(SDL_Window* Shown) {

@@ -8,6 +8,7 @@
 #include <string>
 
 struct SDL_Window;
+struct _XDisplay;
 
 // From now on, a lost connection to the X display (the server ended, a forwarded connection
 // dropped) ends the program at once with status 1 and one line on stderr. Nothing else runs:
@@ -32,6 +33,9 @@ void SyncDisplay(SDL_Window* Shown);
 // text beyond Latin-1, in place of the bytes SDL leaves there typed as Latin-1. Nothing
 // happens for a window of another window system.
 void SetCompoundTitle(SDL_Window* Shown, const std::string& Title);
+
+// The same for the X window Handle of Connection.
+void SetCompoundTitle(_XDisplay* Connection, unsigned long Handle, const std::string& Title);
 
 // The X resources of the display that shows Shown, as xrdb left them ("name:\tvalue" a
 // line); none for a window of another window system or a display without them.

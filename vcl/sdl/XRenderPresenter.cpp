@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "SysUtils.h"
+#include "XChannels.h"
 
 namespace {
 
@@ -31,20 +32,6 @@ bool ThirtyTwoBitsAPixel(Display* Connection, int Depth) {
   }
   XFree(Formats);
   return Found;
-}
-
-// True when Mask is one run of set bits, as a channel of a TrueColor pixel is.
-bool OneChannel(unsigned long Mask) {
-  return Mask != 0 && std::has_single_bit((Mask >> std::countr_zero(Mask)) + 1);
-}
-
-// Each level of a byte as the nearest of the levels that Mask holds, in Mask's bits.
-void AddLevels(unsigned long Mask, std::vector<std::uint32_t>& Levels) {
-  const int Shift = std::countr_zero(Mask);
-  const unsigned long Top = Mask >> Shift;
-  for (unsigned long Level = 0; Level < 256; ++Level) {
-    Levels.push_back(static_cast<std::uint32_t>(((Level * Top + 127) / 255) << Shift));
-  }
 }
 
 }  // namespace
@@ -93,7 +80,9 @@ TXRenderPresenter::TXRenderPresenter(Display* Connection, Window Handle, const v
       Pixels->blue_mask != kBlue) {
     FLevels.reserve(3 * 256);
     for (const unsigned long Channel : {Pixels->red_mask, Pixels->green_mask, Pixels->blue_mask}) {
-      AddLevels(Channel, FLevels);
+      for (unsigned Level = 0; Level < 256; ++Level) {
+        FLevels.push_back(NearestLevel(Level, Channel));
+      }
     }
   }
   FGc = XCreateGC(Connection, Handle, 0, nullptr);
