@@ -6,10 +6,10 @@
 # one line, not once by the program and again by its box. The box bears the game's title and
 # shows in its colours on a display of BOX_DEPTH bits (24 unless told), whose pixels may hold
 # other channels than SDL's box draws with.
-# Usage: error_box.sh VKK_GAME WEB_PLAN WMNAME WINDOW_LEVELS
+# Usage: error_box.sh VKK_GAME WEB_PLAN WMNAME WINDOW_LEVELS WMCLOSE
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
-VKK=$1 WEB_PLAN=$2 TITLES=$3 LEVELS=$4
+VKK=$1 WEB_PLAN=$2 TITLES=$3 LEVELS=$4 WMCLOSE=$5
 
 "$WEB_PLAN" "$WORK/plan" >/dev/null || fail "no headless plan"
 # The clicks of a crossing in which the goat eats the cabbage: its message raises the error.
@@ -73,8 +73,9 @@ done
 sleep 1
 kill -0 "$APP_PID" 2>/dev/null || fail "Escape typed during the box closed the game after OK"
 echo "Escape during the box, then OK: the game plays on"
-kill "$APP_PID"
-expect_end_within 2 "SIGTERM after the box"
+# Closed as the window manager closes it, the game ends by its loop, its leaks checked.
+close_and_expect_success "$WMCLOSE"
+echo "closed after the box: status 0"
 
 start_with_box
 kill "$XVFB_PID"
