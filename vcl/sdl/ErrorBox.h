@@ -1,6 +1,6 @@
-// SDL's error box, made modal in what the program does while it is up: what was typed or
-// clicked into the program's windows meanwhile is dropped, and the box's process ends with the
-// program.
+// The error box, SDL's or, where SDL's would show wrong colours, the program's own, made modal
+// in what the program does while it is up: what was typed or clicked into the program's
+// windows meanwhile is dropped, and the box's process ends with the program.
 #pragma once
 
 #include <string>

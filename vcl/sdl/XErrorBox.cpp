@@ -81,10 +81,9 @@ class TBoxWindow {
              const std::string& Message)
       : FConnection(Connection), FFont(Face), FLabel(CharactersOf("OK", Face)) {
     const Visual& Pixels = *DefaultVisual(Connection, DefaultScreen(Connection));
-    for (const TPixel Colour : {Colours.Background, Colours.Text, Colours.ButtonBorder,
-                                Colours.ButtonFace, Colours.ButtonHover}) {
-      FPixels.push_back(PixelOf(Colour, Pixels));
-    }
+    FPixels = {PixelOf(Colours.Background, Pixels), PixelOf(Colours.Text, Pixels),
+               PixelOf(Colours.ButtonBorder, Pixels), PixelOf(Colours.ButtonFace, Pixels),
+               PixelOf(Colours.ButtonHover, Pixels)};
     std::string_view Rest = Message;
     while (true) {
       const std::size_t End = Rest.find('\n');
@@ -108,7 +107,7 @@ class TBoxWindow {
     FButton.y = static_cast<short>(FHeight - kMargin - FButton.height);
 
     XSetWindowAttributes Attributes{};
-    Attributes.background_pixel = FPixels[0];
+    Attributes.background_pixel = FPixels.Background;
     Attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | LeaveWindowMask;
     FWindow = XCreateWindow(Connection, DefaultRootWindow(Connection), 0, 0,
@@ -141,21 +140,21 @@ class TBoxWindow {
   }
 
   void Draw() {
-    XSetForeground(FConnection, FGc, FPixels[0]);
+    XSetForeground(FConnection, FGc, FPixels.Background);
     XFillRectangle(FConnection, FWindow, FGc, 0, 0, static_cast<unsigned>(FWidth),
                    static_cast<unsigned>(FHeight));
-    XSetForeground(FConnection, FGc, FPixels[1]);
+    XSetForeground(FConnection, FGc, FPixels.Text);
     int Baseline = kMargin + FFont.ascent;
     for (const auto& Line : FLines) {
       Write(kMargin, Baseline, Line);
       Baseline += LineHeight();
     }
-    XSetForeground(FConnection, FGc, FPixels[3]);
+    XSetForeground(FConnection, FGc, FPixels.ButtonFace);
     XFillRectangle(FConnection, FWindow, FGc, FButton.x, FButton.y, FButton.width, FButton.height);
-    XSetForeground(FConnection, FGc, FPixels[2]);
+    XSetForeground(FConnection, FGc, FPixels.ButtonBorder);
     XDrawRectangle(FConnection, FWindow, FGc, FButton.x, FButton.y, FButton.width - 1u,
                    FButton.height - 1u);
-    XSetForeground(FConnection, FGc, FPixels[FUnder ? 4 : 1]);
+    XSetForeground(FConnection, FGc, FUnder ? FPixels.ButtonHover : FPixels.Text);
     Write(FButton.x + (FButton.width - WidthOf(FLabel)) / 2,
           FButton.y + kButtonPadding + FFont.ascent, FLabel);
   }
@@ -172,7 +171,9 @@ class TBoxWindow {
 
   Display* FConnection;
   XFontStruct& FFont;
-  std::vector<unsigned long> FPixels;  // of the colours, in the order TBoxColours gives them
+  struct {
+    unsigned long Background, Text, ButtonBorder, ButtonFace, ButtonHover;
+  } FPixels{};  // the display's, of the box's colours
   std::vector<std::vector<XChar2b>> FLines;
   std::vector<XChar2b> FLabel;
   XRectangle FButton{};
