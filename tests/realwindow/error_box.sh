@@ -39,12 +39,19 @@ start_with_box
 box_title=$("$TITLES" "$BOX" | sed -n 3p)
 [ "$box_title" = "VLK, KOZA A KAPUSTA" ] || fail "the box is titled '$box_title'"
 echo "the box is titled '$box_title'"
-# Mostly its dark ground, with its light text and its button's face on it.
-read -r ground _ total _ <<<"$("$LEVELS" "$BOX" 33383D)"
-read -r text _ <<<"$("$LEVELS" "$BOX" E4E6E8)"
-read -r face _ <<<"$("$LEVELS" "$BOX" 4E565D)"
-[ "$((ground * 2))" -gt "$total" ] && [ "$text" -gt 0 ] && [ "$face" -gt 0 ] ||
-  fail "the box's colours: of $total pixels $ground ground, $text text, $face button"
+# Mostly its dark ground, with its light text and its button's face on it, once it is drawn.
+drawn=false
+for _ in $(seq 30); do
+  read -r ground _ total _ <<<"$("$LEVELS" "$BOX" 33383D)"
+  read -r text _ <<<"$("$LEVELS" "$BOX" E4E6E8)"
+  read -r face _ <<<"$("$LEVELS" "$BOX" 4E565D)"
+  if [ "$((ground * 2))" -gt "$total" ] && [ "$text" -gt 0 ] && [ "$face" -gt 0 ]; then
+    drawn=true
+    break
+  fi
+  sleep 0.1
+done
+$drawn || fail "the box's colours: of $total pixels $ground ground, $text text, $face button"
 echo "the box's colours on ${BOX_DEPTH:-24} bits: of $total pixels $ground ground, $text text, $face button"
 kill "$APP_PID"
 expect_end_within 2 "SIGTERM during the box"
