@@ -18,10 +18,10 @@
 
 namespace {
 
-// The level nearest Byte/255 among those Mask holds.
+// The level nearest Byte/255 among those Mask holds (none for a visual of colour maps).
 unsigned long Nearest(unsigned Byte, unsigned long Mask) {
   unsigned long Top = Mask;
-  while ((Top & 1) == 0) {
+  while (Top != 0 && (Top & 1) == 0) {
     Top >>= 1;
   }
   return (Byte * Top + 127) / 255;
@@ -29,7 +29,7 @@ unsigned long Nearest(unsigned Byte, unsigned long Mask) {
 
 // The level Pixel holds in Mask.
 unsigned long LevelOf(unsigned long Pixel, unsigned long Mask) {
-  while ((Mask & 1) == 0) {
+  while (Mask != 0 && (Mask & 1) == 0) {
     Mask >>= 1;
     Pixel >>= 1;
   }
