@@ -51,10 +51,10 @@ class TLine {
     FForm->InvokeControl(Control->Name());
     HeadlessDriver::AdvanceClock(AnimationMs);
     const TAccessibleView View = FForm->AccessibleView();
-    FSteps += std::string(FSteps.empty() ? "" : ",") + "\n    {\"invoke\": " +
-              Quoted(Control->Name()) + ", \"title\": " + Quoted(FForm->Caption()) +
-              ", \"state\": " + Quoted(View.State) + ", \"message\": " + Quoted(View.Message) +
-              "}";
+    FSteps += std::string(FSteps.empty() ? "" : ",") +
+              "\n    {\"invoke\": " + Quoted(Control->Name()) +
+              ", \"title\": " + Quoted(FForm->Caption()) + ", \"state\": " + Quoted(View.State) +
+              ", \"message\": " + Quoted(View.Message) + "}";
   }
   std::string Json() const { return "[" + FSteps + "]"; }
 
