@@ -9,6 +9,7 @@
 #include "AtSpiFrame.h"
 #include "DBusWriter.h"
 #include "Platform.h"
+#include "SessionBus.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ std::unique_ptr<TAtSpiBridge> TAtSpiBridge::Connect() {
   // Nothing is tried without a bus: the session bus's own launcher would otherwise start one.
   std::string Address = Variable("AT_SPI_BUS_ADDRESS");
   if (Address.empty()) {
-    const std::string Session = Variable("DBUS_SESSION_BUS_ADDRESS");
+    const std::string Session = SessionBusAddress();
     if (Session.empty()) {
       return nullptr;
     }

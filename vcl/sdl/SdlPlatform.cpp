@@ -13,6 +13,7 @@
 #include "Diagnostics.h"
 #include "ErrorBox.h"
 #include "SdlKeys.h"
+#include "SessionBus.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
 #include "XRenderPresenter.h"
@@ -242,6 +243,12 @@ bool StartDriver(const char* Driver) {
   std::optional<TEnvironmentSetting> NoCompose;
   if (Started == "x11") {
     NoCompose.emplace("XCOMPOSEFILE", "/dev/null");
+  }
+  // SDL connects to the session bus as it starts; where there is none, an address of no known
+  // kind keeps libdbus from starting one (dbus-launch) that would outlive the program.
+  std::optional<TEnvironmentSetting> NoBus;
+  if (SessionBusAddress().empty()) {
+    NoBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   }
   if (Driver != nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, Driver);
