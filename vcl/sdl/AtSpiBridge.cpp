@@ -302,6 +302,18 @@ std::optional<TAtSpiObject> TAtSpiBridge::Find(std::string_view Path) const {
   return std::nullopt;
 }
 
+// What is delivered may close the window, and with it its frame: the frames are not looked at
+// again after it.
+bool TAtSpiBridge::ForFrameOf(const std::string& Path,
+                              const std::function<bool(TAtSpiFrame&)>& Act) {
+  for (TAtSpiFrame* Frame : FFrames) {
+    if (Frame->Find(Path)) {
+      return Act(*Frame);
+    }
+  }
+  return false;
+}
+
 int TAtSpiBridge::HandleMessage(DBusConnection*, DBusMessage* Call, void* Data) {
   auto& Self = *static_cast<TAtSpiBridge*>(Data);
   if (dbus_message_get_type(Call) != DBUS_MESSAGE_TYPE_METHOD_CALL) {
@@ -567,11 +579,7 @@ bool TAtSpiBridge::Answer(DBusMessage* Call, DBusMessage* Reply, std::string_vie
     } else if (Member == "GetAlpha") {
       Out.Double(1.0);
     } else if (Member == "GrabFocus") {
-      bool Done = false;
-      for (TAtSpiFrame* Frame : FFrames) {
-        Done = Done || Frame->Focus(Path);
-      }
-      Out.Bool(Done);
+      Out.Bool(ForFrameOf(Path, [&](TAtSpiFrame& Frame) { return Frame.Focus(Path); }));
     } else {
       return false;
     }
@@ -590,11 +598,7 @@ bool TAtSpiBridge::Answer(DBusMessage* Call, DBusMessage* Reply, std::string_vie
     } else if (Member == "GetKeyBinding") {
       Out.String(First ? "Return" : "");
     } else if (Member == "DoAction") {
-      bool Done = false;
-      for (TAtSpiFrame* Frame : FFrames) {
-        Done = Done || (First && Frame->Invoke(Path));
-      }
-      Out.Bool(Done);
+      Out.Bool(First && ForFrameOf(Path, [&](TAtSpiFrame& Frame) { return Frame.Invoke(Path); }));
     } else {
       return false;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ class TAtSpiBridge {
   bool Answer(DBusMessage* Call, DBusMessage* Reply, std::string_view Interface,
               std::string_view Member, const TAtSpiObject& Object, const std::string& Path);
   std::optional<TAtSpiObject> Find(std::string_view Path) const;
+  // Act on the frame that holds the object at Path; false when none does.
+  bool ForFrameOf(const std::string& Path, const std::function<bool(TAtSpiFrame&)>& Act);
   TAtSpiObject Application() const;
 
   TConnection FConnection;
