@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Hotspots.h"
+#include "JsonText.h"
 #include "Solution.h"
 #include "Solver.h"
 #include "Unit1.h"
@@ -17,17 +18,6 @@
 #include "headless/HeadlessDriver.h"
 
 namespace {
-
-std::string Quoted(const std::string& Text) {
-  std::string Out = "\"";
-  for (char C : Text) {
-    if (C == '"' || C == '\\') {
-      Out += '\\';
-    }
-    Out += C;
-  }
-  return Out + "\"";
-}
 
 std::string FirstView(TForm* Form) {
   const TAccessibleView View = Form->AccessibleView();
