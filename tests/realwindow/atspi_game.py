@@ -102,6 +102,12 @@ for button, control in zip(shown, plan["controls"]):
     action = button.queryAction()
     if action.nActions != 1 or action.getName(0) != "click":
         fail(f"{control['id']}: actions {[action.getName(i) for i in range(action.nActions)]}")
+# The button at a point of the window: that of the restart, which nothing overlaps.
+x, y, w, h = plan["controls"][-1]["bounds"]
+hit = board.queryComponent().getAccessibleAtPoint((x + w // 2) * scale, (y + h // 2) * scale,
+                                                  pyatspi.WINDOW_COORDS)
+if hit is None or hit.accessibleId != plan["controls"][-1]["id"]:
+    fail(f"the button at the middle of {plan['controls'][-1]['id']}: {hit and hit.accessibleId}")
 notification = [c for c in board if c.getRole() == pyatspi.ROLE_NOTIFICATION]
 if len(notification) != 1 or notification[0].name:
     fail("no silent notification on the first board")

@@ -302,6 +302,18 @@ std::optional<TAtSpiObject> TAtSpiBridge::Find(std::string_view Path) const {
   return std::nullopt;
 }
 
+TRect TAtSpiBridge::Placed(const TAtSpiObject& Object, std::uint32_t Kind) const {
+  TPoint Origin;
+  if (Kind == kCoordWindow) {
+    Origin = {Object.Window.X, Object.Window.Y};
+  } else if (Kind == kCoordParent) {
+    if (const auto Parent = Find(Object.Parent); Parent && Parent->Extents) {
+      Origin = {Parent->Extents->X, Parent->Extents->Y};
+    }
+  }
+  return *Object.Extents + TPoint{-Origin.X, -Origin.Y};
+}
+
 // What is delivered may close the window, and with it its frame: the frames are not looked at
 // again after it.
 bool TAtSpiBridge::ForFrameOf(const std::string& Path,
@@ -519,20 +531,6 @@ bool TAtSpiBridge::Answer(DBusMessage* Call, DBusMessage* Reply, std::string_vie
   }
 
   if (Interface == kComponent) {
-    // The object's rectangle in the coordinates Kind names: the screen's, the window's or
-    // its parent's.
-    auto Extents = [&](std::uint32_t Kind) {
-      TRect Rect = *Object.Extents;
-      TPoint Origin;
-      if (Kind == kCoordWindow) {
-        Origin = {Object.Window.X, Object.Window.Y};
-      } else if (Kind == kCoordParent) {
-        if (const auto Parent = Find(Object.Parent); Parent && Parent->Extents) {
-          Origin = {Parent->Extents->X, Parent->Extents->Y};
-        }
-      }
-      return Rect + TPoint{-Origin.X, -Origin.Y};
-    };
     std::int32_t X = 0, Y = 0;
     std::uint32_t Kind = 0;
     auto PointArguments = [&] {
@@ -540,36 +538,35 @@ bool TAtSpiBridge::Answer(DBusMessage* Call, DBusMessage* Reply, std::string_vie
     };
     auto KindArgument = [&] { return Read(Call, DBUS_TYPE_UINT32, &Kind); };
     if (Member == "GetExtents" && KindArgument()) {
-      const TRect Rect = Extents(Kind);
+      const TRect Rect = Placed(Object, Kind);
       TDBusWriter(Out, DBUS_TYPE_STRUCT, nullptr)
           .Int32(Rect.X)
           .Int32(Rect.Y)
           .Int32(Rect.Width)
           .Int32(Rect.Height);
     } else if (Member == "GetPosition" && KindArgument()) {
-      const TRect Rect = Extents(Kind);
+      const TRect Rect = Placed(Object, Kind);
       Out.Int32(Rect.X).Int32(Rect.Y);
     } else if (Member == "GetSize") {
       Out.Int32(Object.Extents->Width).Int32(Object.Extents->Height);
     } else if (Member == "Contains" && PointArguments()) {
-      Out.Bool(Holds(Extents(Kind), X, Y));
+      Out.Bool(Holds(Placed(Object, Kind), X, Y));
     } else if (Member == "GetAccessibleAtPoint" && PointArguments()) {
       // The innermost object there, looked for among the children, then theirs.
       std::string Found = kNullPath;
       std::vector<std::string> Among = Object.Children;
-      for (std::size_t I = 0; I < Among.size(); ++I) {
-        const auto Child = Find(Among[I]);
-        if (!Child || !Child->Extents || !Child->Has(AtSpi::StateShowing)) {
-          continue;
+      while (!Among.empty()) {
+        std::vector<std::string> Inside;
+        for (const std::string& Each : Among) {
+          const auto Child = Find(Each);
+          if (Child && Child->Extents && Child->Has(AtSpi::StateShowing) &&
+              Holds(Placed(*Child, Kind), X, Y)) {
+            Found = Each;
+            Inside = Child->Children;
+            break;
+          }
         }
-        const TRect Rect = Kind == kCoordWindow
-                               ? *Child->Extents + TPoint{-Child->Window.X, -Child->Window.Y}
-                               : *Child->Extents;
-        if (Kind != kCoordParent && Holds(Rect, X, Y)) {
-          Found = Among[I];
-          Among = Child->Children;
-          I = static_cast<std::size_t>(-1);
-        }
+        Among = std::move(Inside);
       }
       Out.Reference(FName, Found);
     } else if (Member == "GetLayer") {

@@ -64,6 +64,9 @@ class TAtSpiBridge {
   bool Answer(DBusMessage* Call, DBusMessage* Reply, std::string_view Interface,
               std::string_view Member, const TAtSpiObject& Object, const std::string& Path);
   std::optional<TAtSpiObject> Find(std::string_view Path) const;
+  // Where Object (one with a place) lies in the coordinates Kind names (AtspiCoordType): the
+  // screen's, its window's or its parent's.
+  TRect Placed(const TAtSpiObject& Object, std::uint32_t Kind) const;
   // Act on the frame that holds the object at Path; false when none does.
   bool ForFrameOf(const std::string& Path, const std::function<bool(TAtSpiFrame&)>& Act);
   TAtSpiObject Application() const;
