@@ -89,17 +89,9 @@ void TAtSpiBridge::TConnectionCloser::operator()(DBusConnection* Connection) con
   dbus_connection_unref(Connection);
 }
 
-namespace {
-
-// A private connection to the bus at Address, registered with it; none when that fails.
-std::unique_ptr<DBusConnection, void (*)(DBusConnection*)> Open(const std::string& Address) {
-  auto Close = [](DBusConnection* Connection) {
-    dbus_connection_close(Connection);
-    dbus_connection_unref(Connection);
-  };
+TAtSpiBridge::TConnection TAtSpiBridge::Open(const std::string& Address) {
   TErrorText Error;
-  std::unique_ptr<DBusConnection, void (*)(DBusConnection*)> Connection(
-      dbus_connection_open_private(Address.c_str(), &Error.Error), Close);
+  TConnection Connection(dbus_connection_open_private(Address.c_str(), &Error.Error));
   if (!Connection) {
     return Connection;
   }
@@ -110,10 +102,8 @@ std::unique_ptr<DBusConnection, void (*)(DBusConnection*)> Open(const std::strin
   return Connection;
 }
 
-// The accessibility bus's address, as the session bus's launcher gives it; empty when there
-// is none.
-std::string AccessibilityBus(const std::string& Session) {
-  auto Connection = Open(Session);
+std::string TAtSpiBridge::AccessibilityBus(const std::string& Session) {
+  const TConnection Connection = Open(Session);
   if (!Connection) {
     return "";
   }
@@ -127,10 +117,8 @@ std::string AccessibilityBus(const std::string& Session) {
   return Address;
 }
 
-}  // namespace
-
 std::unique_ptr<TAtSpiBridge> TAtSpiBridge::Connect() {
-  // Nothing is tried without a bus: the session bus's own launcher would otherwise start one.
+  // Nothing is tried where no bus is named.
   std::string Address = Variable("AT_SPI_BUS_ADDRESS");
   if (Address.empty()) {
     const std::string Session = SessionBusAddress();
@@ -142,11 +130,10 @@ std::unique_ptr<TAtSpiBridge> TAtSpiBridge::Connect() {
   if (Address.empty()) {
     return nullptr;
   }
-  auto Opened = Open(Address);
-  if (!Opened) {
+  TConnection Connection = Open(Address);
+  if (!Connection) {
     return nullptr;
   }
-  TConnection Connection(Opened.release());
   // The application becomes a child of the desktop, which the registry keeps.
   TMessage Call(dbus_message_new_method_call("org.a11y.atspi.Registry", AtSpi::RootPath,
                                              "org.a11y.atspi.Socket", "Embed"));
@@ -160,8 +147,14 @@ std::unique_ptr<TAtSpiBridge> TAtSpiBridge::Connect() {
   dbus_message_iter_recurse(&Iter, &Desktop);
   const char* Bus = nullptr;
   const char* Path = nullptr;
+  if (dbus_message_iter_get_arg_type(&Desktop) != DBUS_TYPE_STRING) {
+    return nullptr;
+  }
   dbus_message_iter_get_basic(&Desktop, &Bus);
-  dbus_message_iter_next(&Desktop);
+  if (!dbus_message_iter_next(&Desktop) ||
+      dbus_message_iter_get_arg_type(&Desktop) != DBUS_TYPE_OBJECT_PATH) {
+    return nullptr;
+  }
   dbus_message_iter_get_basic(&Desktop, &Path);
   return std::unique_ptr<TAtSpiBridge>(new TAtSpiBridge(std::move(Connection), Path, Bus));
 }
@@ -192,9 +185,7 @@ TAtSpiBridge::TAtSpiBridge(TConnection Connection, std::string Desktop, std::str
   }
 }
 
-TAtSpiBridge::~TAtSpiBridge() {
-  FWaker.reset();
-}
+TAtSpiBridge::~TAtSpiBridge() = default;
 
 void TAtSpiBridge::Process(TEventSink& Sink) {
   if (!FWaker) {

@@ -59,6 +59,11 @@ class TAtSpiBridge {
   };
   using TConnection = std::unique_ptr<DBusConnection, TConnectionCloser>;
 
+  // A private connection to the bus at Address, registered with it; none when that fails.
+  static TConnection Open(const std::string& Address);
+  // The accessibility bus's address, as the session bus's launcher gives it; empty when there
+  // is none.
+  static std::string AccessibilityBus(const std::string& Session);
   TAtSpiBridge(TConnection Connection, std::string Desktop, std::string DesktopBus);
   static int HandleMessage(DBusConnection*, DBusMessage* Message, void* Self);
   bool Answer(DBusMessage* Call, DBusMessage* Reply, std::string_view Interface,
@@ -79,5 +84,6 @@ class TAtSpiBridge {
   std::vector<TAtSpiFrame*> FFrames;
   TEventSink* FSink = nullptr;  // during Process
   std::uint32_t FEventType;
+  // Last, so that it ends first: it watches FConnection's socket. None once the bus is gone.
   std::optional<TBusWaker> FWaker;
 };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "AtSpiBridge.h"
-#include "Platform.h"
 
 namespace {
 
@@ -89,13 +88,13 @@ bool TAtSpiFrame::Focus(std::string_view Path) {
   return Deliver(TPlatformEvent::Focus, Path);
 }
 
-bool TAtSpiFrame::Deliver(int Kind, std::string_view Path) {
+bool TAtSpiFrame::Deliver(TPlatformEvent::TKind Kind, std::string_view Path) {
   const int Index = ControlAt(Path);
   if (Index < 0) {
     return false;
   }
   TPlatformEvent Out;
-  Out.Kind = static_cast<TPlatformEvent::TKind>(Kind);
+  Out.Kind = Kind;
   Out.Window = &FOwner;
   Out.Control = FView.Controls[static_cast<std::size_t>(Index)].Id;
   return FBridge.Deliver(Out);

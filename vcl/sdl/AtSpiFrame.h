@@ -8,12 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "Accessible.h"
 #include "AtSpiObject.h"
+#include "Platform.h"
 
 struct SDL_Window;
 class TAtSpiBridge;
-class TPlatformWindow;
 
 class TAtSpiFrame {
  public:
@@ -45,7 +44,7 @@ class TAtSpiFrame {
   std::string ControlPath(const std::string& Id) const;
   // The index in the view of the control at Path; -1 for none.
   int ControlAt(std::string_view Path) const;
-  bool Deliver(int Kind, std::string_view Path);
+  bool Deliver(TPlatformEvent::TKind Kind, std::string_view Path);
   void EmitChanges(const TAccessibleView& Old);
 
   TAtSpiBridge& FBridge;
