@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -15,7 +17,13 @@ TBusWaker::TBusWaker(int Socket, std::uint32_t EventType)
   if (FControl < 0) {
     throw Exception(std::string("Cannot watch the accessibility bus: ") + std::strerror(errno));
   }
+  // The program's signals stay the main thread's, whose waits they interrupt: the thread starts
+  // with all of them blocked.
+  sigset_t All, Before;
+  sigfillset(&All);
+  pthread_sigmask(SIG_SETMASK, &All, &Before);
   FThread = std::thread([this] { Watch(); });
+  pthread_sigmask(SIG_SETMASK, &Before, nullptr);
 }
 
 TBusWaker::~TBusWaker() {
