@@ -16,11 +16,12 @@ import json, sys
 plan = json.load(open(sys.argv[1], encoding="utf-8"))
 print(plan["controls"][0]["name"])
 print(plan["controls"][1]["id"])
+print(plan["lines"][1][1]["state"])
 print(plan["lines"][1][-1]["invoke"])
 print(plan["lines"][1][-1]["message"])
 PYTHON
 )
-first=${words[0]} second=${words[1]} sail=${words[2]} verdict=${words[3]}
+first=${words[0]} second=${words[1]} loaded=${words[2]} sail=${words[3]} verdict=${words[4]}
 [ "$second" = VlkR ] || fail "the plan's second control is $second, not the wolf"
 
 start_display
@@ -50,12 +51,20 @@ xdotool windowfocus --sync "$WINDOW"
 xdotool key Tab
 wait_for_speech "$first push button"
 xdotool key Tab Return
-/usr/bin/python3 - "$sail" <<'PYTHON' || fail "no click on $sail"
+# Once Enter has loaded the wolf, the boat sails by its click action.
+/usr/bin/python3 - "$loaded" "$sail" <<'PYTHON' || fail "no click on $sail"
 import sys
+import time
 import pyatspi
 app = [a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "vlk-koza-kapusta"][0]
 board = app[0][0]
-[b for b in board if b.accessibleId == sys.argv[1]][0].queryAction().doAction(0)
+for _ in range(600):
+    if board.description == sys.argv[1]:
+        break
+    time.sleep(0.1)
+else:
+    sys.exit("the wolf was never loaded: " + board.description)
+[b for b in board if b.accessibleId == sys.argv[2]][0].queryAction().doAction(0)
 PYTHON
 wait_for_speech "notification $verdict"
 close_and_expect_success "$WMCLOSE"
