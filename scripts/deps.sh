@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-          libx11-dev libxrender-dev fonts-dejavu-core)
+          libx11-dev libxrender-dev libdbus-1-dev fonts-dejavu-core)
 if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
   # The desktop's tests: GoogleTest and Benchmark, a private X display with the tools that drive,
   # scale (xrdb), inspect (xwininfo, xprop) and photograph it, a Wayland compositor and a window
@@ -16,6 +16,9 @@ if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
              imagemagick libxtst-dev libxdamage-dev weston openbox clang libclang-rt-14-dev
              clang-format libxml2-utils desktop-file-utils build-essential dpkg-dev file debhelper
              lintian appstream mandoc man-db procps)
+  # The accessibility tests: a private session bus, the accessibility bus and its registry, the
+  # client library's Python bindings that play through them, and the screen reader Orca.
+  packages+=(dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi orca)
   # The web edition: its compiler, the compressor of its modules, the browser its pages are
   # tested in, and the driver's socket.
   packages+=(emscripten zopfli chromium python3-websocket)

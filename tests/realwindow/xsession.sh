@@ -9,6 +9,7 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
 WESTON_PID=""
+BUS_PIDS=""
 
 # Ends the given processes, children of the test's shell, and waits until they are gone: asked
 # first, forced after 5 s. Fails nothing, even under errexit: what ended already is no fault.
@@ -39,6 +40,10 @@ cleanup() {
   # The program first, then the compositor it draws on, then the display server under both.
   # shellcheck disable=SC2086 # one word a PID, or none
   stop_processes $APP_PID
+  # The accessibility bus's launcher, which ends the bus it started, then the session bus.
+  for pid in $BUS_PIDS; do
+    stop_processes "$pid"
+  done
   # shellcheck disable=SC2086
   stop_processes $WESTON_PID
   # shellcheck disable=SC2046
@@ -279,4 +284,29 @@ wayland_click() {
   eval "$(xdotool getwindowgeometry --shell "$WESTON_WINDOW")"
   xdotool mousemove --window "$WESTON_WINDOW" $((CLIENT_X + $1 * SCALE)) $(($2 * SCALE)) click 1 \
     mousemove --window "$WESTON_WINDOW" $((WIDTH - 1)) 0
+}
+
+# Starts a private D-Bus session and the accessibility bus on it, and exports the session's
+# address for the programs; the bus's registry starts on demand, as on a desktop.
+start_accessibility_bus() {
+  local address
+  dbus-daemon --session --nofork --print-address=3 3>"$WORK/session" >"$WORK/dbus.log" 2>&1 &
+  BUS_PIDS=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/session" ] && break
+    sleep 0.1
+  done
+  address=$(head -n1 "$WORK/session")
+  [ -n "$address" ] || fail "the session bus did not start: $(cat "$WORK/dbus.log")"
+  export DBUS_SESSION_BUS_ADDRESS=$address
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/launcher.log" 2>&1 &
+  BUS_PIDS="$! $BUS_PIDS"
+  for _ in $(seq 100); do
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the accessibility bus did not start: $(cat "$WORK/launcher.log")"
 }

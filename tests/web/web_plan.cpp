@@ -16,6 +16,7 @@
 
 #include "Clicks.h"
 #include "Hotspots.h"
+#include "JsonText.h"
 #include "Solution.h"
 #include "Solver.h"
 #include "Unit1.h"
@@ -23,18 +24,6 @@
 #include "headless/HeadlessDriver.h"
 
 namespace {
-
-// Text as a JSON string.
-std::string Quoted(const std::string& Text) {
-  std::string Out = "\"";
-  for (char C : Text) {
-    if (C == '"' || C == '\\') {
-      Out += '\\';
-    }
-    Out += C;
-  }
-  return Out + "\"";
-}
 
 // The form's words as JSON: its name and its controls' names in focus order.
 std::string Words(TForm* Form) {

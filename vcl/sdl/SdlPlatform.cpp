@@ -7,10 +7,13 @@
 #include <optional>
 #include <string_view>
 
+#include "AtSpiBridge.h"
+#include "AtSpiFrame.h"
 #include "DesktopScale.h"
 #include "Diagnostics.h"
 #include "ErrorBox.h"
 #include "SdlKeys.h"
+#include "SessionBus.h"
 #include "Signals.h"
 #include "SysUtils.h"
 #include "XDisplay.h"
@@ -22,7 +25,9 @@ namespace {
 // area's size as the desktop scales everything.
 class TSdlWindow : public TPlatformWindow {
  public:
-  explicit TSdlWindow(const TWindowSpec& Wanted) : FName(Wanted.Title), FTitle(Wanted.Title) {
+  // Bridge, where there is one, serves the window to assistive technology.
+  TSdlWindow(const TWindowSpec& Wanted, TAtSpiBridge* Bridge)
+      : FName(Wanted.Title), FTitle(Wanted.Title) {
     // High density: a compositor that scales its outputs (Wayland) gets a buffer of its scale,
     // into which SDL draws the window surface magnified.
     Uint32 Flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -66,6 +71,9 @@ class TSdlWindow : public TPlatformWindow {
     if (Wanted.Icon != nullptr) {
       SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
+    if (Bridge != nullptr) {
+      FAccessible = std::make_unique<TAtSpiFrame>(*Bridge, *this, FWindow, FScale);
+    }
   }
   ~TSdlWindow() override {
     // The server's pictures of the window go before the window does.
@@ -92,11 +100,22 @@ class TSdlWindow : public TPlatformWindow {
     FTitle = Title;
     SDL_SetWindowTitle(FWindow, Title.c_str());
     SetCompoundTitle(FWindow, Title);
+    if (FAccessible) {
+      FAccessible->Retitle(Title);
+    }
   }
   void SetClientSize(int Width, int Height) override {
     SDL_SetWindowSize(FWindow, Width * FScale, Height * FScale);
     if (FServer) {
       FServer->Resize(Width, Height);
+    }
+  }
+  bool Describes() const override { return FAccessible != nullptr; }
+  void Describe(const TAccessibleView& View) override { FAccessible->Describe(View); }
+  // The window got or lost the keyboard.
+  void Activated(bool Active) {
+    if (FAccessible) {
+      FAccessible->Activate(Active);
     }
   }
   void Show() override { SDL_ShowWindow(FWindow); }
@@ -185,6 +204,7 @@ class TSdlWindow : public TPlatformWindow {
   std::vector<SDL_Rect> FPut;                  // of the surface, since the last presentation
   const std::string FName;                     // the title it opened with
   std::string FTitle;                          // as last given to the window
+  std::unique_ptr<TAtSpiFrame> FAccessible;    // none without the accessibility bus
 };
 
 // An environment variable set for the lifetime of the object, then put back as it was, so that
@@ -232,6 +252,12 @@ bool StartDriver(const char* Driver) {
   std::optional<TEnvironmentSetting> NoCompose;
   if (Started == "x11") {
     NoCompose.emplace("XCOMPOSEFILE", "/dev/null");
+  }
+  // SDL connects to the session bus as it starts; where there is none, an address of no known
+  // kind keeps libdbus from starting one (dbus-launch) that would outlive the program.
+  std::optional<TEnvironmentSetting> NoBus;
+  if (SessionBusAddress().empty()) {
+    NoBus.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   }
   if (Driver != nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, Driver);
@@ -318,14 +344,17 @@ TSdlPlatform::TSdlPlatform() {
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
+  FBridge = TAtSpiBridge::Connect();
 }
 
 TSdlPlatform::~TSdlPlatform() {
+  // Its thread posts SDL's events.
+  FBridge.reset();
   SDL_Quit();
 }
 
 std::unique_ptr<TPlatformWindow> TSdlPlatform::OpenWindow(const TWindowSpec& Wanted) {
-  return std::make_unique<TSdlWindow>(Wanted);
+  return std::make_unique<TSdlWindow>(Wanted, FBridge.get());
 }
 
 std::uint64_t TSdlPlatform::NowMs() const {
@@ -362,6 +391,12 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
     case SDL_WINDOWEVENT:
       if (Event.window.event == SDL_WINDOWEVENT_CLOSE) {
         Out.Kind = TPlatformEvent::Close;
+      } else if (Event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (auto* Window = static_cast<TSdlWindow*>(WindowOf(Event.window.windowID))) {
+          Window->Activated(Event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        return;
       } else if (Event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                  Event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         Out.Kind = TPlatformEvent::Expose;
@@ -400,6 +435,9 @@ void TSdlPlatform::Dispatch(TEventSink& Sink, const SDL_Event& Event) {
       break;
     }
     default:
+      if (FBridge && Event.type == FBridge->EventType()) {
+        FBridge->Process(Sink);
+      }
       return;
   }
   Sink.Deliver(Out);

@@ -1,6 +1,7 @@
 // The desktop platform on SDL2: windows with a software surface, SDL's event queue and clock.
 #pragma once
 
+#include "AtSpiBridge.h"
 #include "Platform.h"
 #include "SdlText.h"
 
@@ -22,4 +23,5 @@ class TSdlPlatform : public TPlatform {
   void Dispatch(TEventSink& Sink, const union SDL_Event& Event);
 
   TSdlText FText;
+  std::unique_ptr<TAtSpiBridge> FBridge;  // none without the accessibility bus
 };
