@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FormReader.h"
 #include "SysUtils.h"
@@ -15,6 +17,22 @@ constexpr const char* kNazov = "ĽUDOŽRÚTI A MISIONÁRI";
 constexpr const char* kPresilaVlavo = "!!! NA ĽAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kPresilaVpravo = "!!! NA PRAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kUspech = "!!! ÚSPEŠNÝ PREVOZ !!!";
+constexpr const char* kRada = "Rada: ";
+constexpr const char* kVyriesene = "Rada: hra je vyriešená";
+
+const char* Nadpis(TVerdikt Verdikt) {
+  switch (Verdikt) {
+    case TVerdikt::PresilaVlavo:
+      return kPresilaVlavo;
+    case TVerdikt::PresilaVpravo:
+      return kPresilaVpravo;
+    case TVerdikt::Uspech:
+      return kUspech;
+    case TVerdikt::Pokracuje:
+      break;
+  }
+  return kNazov;
+}
 
 TMisionariBreh* LavyBreh() {
   return As<TMisionariBreh>(Hra->DajLavyBreh());
@@ -105,6 +123,15 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   SetDescription(this);
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
+  };
+  FRiesenie = std::make_unique<TTimer>(this);
+  FRiesenie->SetEnabled(false);
+  FRiesenie->SetInterval(kKrokRiesenia);
+  FRiesenie->SetOnTimer([this](TObject* Sender) { KrokRiesenia(Sender); });
+  OnInput = [this](TObject*) {
+    FRiesenieZastavene = Riesi();
+    Zastav();
+    FRada.clear();
   };
 }
 
@@ -198,31 +225,18 @@ void TForm1::Vylod(bool Lavy, bool PrveSedadlo) {
   if (Breh->DajLodku() == nullptr) {
     return;
   }
-  const std::int32_t Pocet = Lodka()->Pocet();
-  const std::int32_t Prevaha = Lodka()->Prevaha();
-  bool Pristal = false;
-  if (Pocet > 1) {
-    // One stays aboard: the lowest member of the kind drawn at the other seat.
-    const bool ZostavaMisionar = PrveSedadlo ? Prevaha >= 0 : Prevaha > 0;
-    const std::int32_t Vsetci = Breh->Vylod();
-    std::int32_t Zostava;
-    if (ZostavaMisionar) {
-      const std::int32_t Clen = NajnizsiClen(MisionariSlova(Vsetci));
-      Breh->NalodMisionara(Clen);
-      Zostava = SlovoPosadky(Clen, 0);
-    } else {
-      Zostava = NajnizsiClen(LudozrutiSlova(Vsetci));
-      Breh->NalodLudozruta(Zostava);
+  const std::int32_t Vystupia = Vystupujuci(Lodka()->DajPosadku(), PrveSedadlo);
+  if (Vystupia != 0) {
+    // Everyone goes ashore, and whoever stays boards again.
+    const std::int32_t Zostava = Breh->Vylod() - Vystupia;
+    if (Zostava != 0) {
+      Breh->NalodMisionara(MisionariSlova(Zostava));
+      Breh->NalodLudozruta(LudozrutiSlova(Zostava));
     }
-    FPrichod = Lavy ? -(Vsetci - Zostava) : Vsetci - Zostava;
-    Pristal = true;
-  } else if ((PrveSedadlo && Prevaha < 0) || (!PrveSedadlo && Prevaha > 0)) {
-    const std::int32_t Vsetci = Breh->Vylod();
-    FPrichod = Lavy ? -Vsetci : Vsetci;
-    Pristal = true;
+    FPrichod = Lavy ? -Vystupia : Vystupia;
   }
   Hra->Nakresli();
-  if (Pristal) {
+  if (Vystupia != 0) {
     AktualizujViditelnost();
   }
 }
@@ -273,6 +287,11 @@ void TForm1::Button8Click(TObject*) {
     return;
   }
   FPrichod = Hra->Spat();
+  // With nothing to take back, the click's precondition fails: it judges nothing either, so
+  // that passengers aboard, who count on neither bank, cannot lose the game.
+  if (FPrichod == 0) {
+    return;
+  }
   // Passengers put ashore before the boat sailed back stand on the bank it left.
   const std::int32_t Vylodeni = Hra->DajVylodenych();
   NastavViditelnost(Vylodeni, Vylodeni < 0, true);
@@ -286,7 +305,22 @@ void TForm1::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
   const bool Znak = Stroke.Key == TKey::Character;
   const bool Lavy = !Hra || LavyBreh()->DajLodku() != nullptr;
   TControl* Ciel = nullptr;
-  if (Znak && !Stroke.Control && Stroke.Character >= '1' && Stroke.Character <= '3') {
+  const bool Pomoc = Stroke.Key == TKey::F1 || Stroke.Key == TKey::F9 ||
+                     (Znak && !Stroke.Control && Stroke.Character == 'h') ||
+                     Stroke.ControlWith('y') || (Stroke.ControlWith('z') && Stroke.Shift);
+  if (Pomoc) {
+    if (Stroke.Key == TKey::F9) {
+      // F9 during the solving stops it, as any key does, and does not start it again.
+      if (!FRiesenieZastavene) {
+        Vyriesit();
+      }
+    } else if (Stroke.Key == TKey::F1 || (Znak && Stroke.Character == 'h')) {
+      Poradi();
+    } else {
+      ZnovuUrob();
+    }
+    Handled = true;
+  } else if (Znak && !Stroke.Control && Stroke.Character >= '1' && Stroke.Character <= '3') {
     const auto Clen = static_cast<std::size_t>(Stroke.Character - '1');
     Ciel = Stroke.Shift ? Ludozruti(Lavy)[Clen] : Misionari(Lavy)[Clen];
   } else if (Stroke.Key == TKey::Space) {
@@ -326,18 +360,100 @@ void TForm1::AktualizujViditelnost() {
 
 void TForm1::AktualizujBrehy() {
   AktualizujViditelnost();
-  SetCaption(kNazov);
-  if (LavyBreh()->Presila()) {
-    SetCaption(kPresilaVlavo);
+  const TVerdikt Verdikt = PosudBrehy(LavyBreh()->DajPosadku(), PravyBreh()->DajPosadku());
+  SetCaption(Nadpis(Verdikt));
+  if (Verdikt != TVerdikt::Pokracuje) {
     Hra->NastavKoniec(true);
   }
-  if (PravyBreh()->Presila()) {
-    SetCaption(kPresilaVpravo);
-    Hra->NastavKoniec(true);
+}
+
+void TForm1::UkazStojacich() {
+  for (bool Lavy : {true, false}) {
+    NastavViditelnost(SlovoPosadky(7, 7), Lavy, false);
+    NastavViditelnost((Lavy ? LavyBreh() : PravyBreh())->DajPosadku(), Lavy, true);
   }
-  if (PravyBreh()->PocetLudozrutov() + PravyBreh()->PocetMisionarov() == 6) {
-    SetCaption(kUspech);
-    Hra->NastavKoniec(true);
+}
+
+void TForm1::ZnovuUrob() {
+  if (!Hra) {
+    return;
+  }
+  const std::int32_t Prichod = Hra->Znovu();
+  if (Prichod == 0) {
+    return;
+  }
+  FPrichod = Prichod;
+  AktualizujBrehy();
+  // Those who had boarded at the arrival bank before the undo board again, after the verdict,
+  // which had judged them standing.
+  const std::int32_t Nalodeni = Hra->DajZnovuNalodenych();
+  if (Nalodeni != 0) {
+    TMisionariBreh* Breh = Prichod > 0 ? PravyBreh() : LavyBreh();
+    Breh->NalodMisionara(MisionariSlova(Nalodeni));
+    Breh->NalodLudozruta(LudozrutiSlova(Nalodeni));
+    Hra->Nakresli();
+  }
+  UkazStojacich();
+}
+
+TControl* TForm1::Ovladac(const TMisionariTah& Tah) const {
+  const bool Lavy = LavyBreh()->DajLodku() != nullptr;
+  const auto Clen = static_cast<std::size_t>(Tah.Kto == 4 ? 2 : Tah.Kto - 1);
+  switch (Tah.Druh) {
+    case TMisionariTah::NalodMisionara:
+      return Misionari(Lavy).at(Clen);
+    case TMisionariTah::NalodLudozruta:
+      return Ludozruti(Lavy).at(Clen);
+    case TMisionariTah::Vylod:
+      return Tah.Kto == 1 ? (Lavy ? LodkaL1 : LodkaR1) : (Lavy ? LodkaL2 : LodkaR2);
+    case TMisionariTah::Plav:
+      return Lavy ? LodkaL : LodkaR;
+    case TMisionariTah::Spat:
+      break;
+  }
+  return UndoImage;
+}
+
+void TForm1::Poradi() {
+  if (!Hra) {
+    return;
+  }
+  const std::vector<TMisionariTah> Plan = Vyries(Hra->DajPoziciu());
+  if (Plan.empty()) {
+    FRada = kVyriesene;
+    return;
+  }
+  TControl* Ciel = Ovladac(Plan.front());
+  SetFocus(Ciel);
+  std::string Co = ControlName(*Ciel);
+  // The control's words begin with a capital, which is ASCII in every one of them.
+  Co[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Co[0])));
+  FRada = kRada + Co;
+}
+
+void TForm1::Vyriesit() {
+  FRada.clear();
+  if (Hra) {
+    FRiesenie->SetEnabled(true);
+  }
+}
+
+void TForm1::Zastav() {
+  FRiesenie->SetEnabled(false);
+}
+
+void TForm1::KrokRiesenia(TObject*) {
+  const std::vector<TMisionariTah> Plan =
+      Hra ? Vyries(Hra->DajPoziciu()) : std::vector<TMisionariTah>{};
+  if (Plan.empty()) {
+    Zastav();
+    return;
+  }
+  const TMisionariPozicia Predtym = Hra->DajPoziciu();
+  ClickControl(Ovladac(Plan.front()));
+  // A click that changed nothing would be tried again for ever.
+  if (!Hra || Hra->DajPoziciu() == Predtym) {
+    Zastav();
   }
 }
 
@@ -411,5 +527,8 @@ std::string TForm1::StateText() const {
 }
 
 std::string TForm1::MessageText() const {
+  if (!FRada.empty()) {
+    return FRada;
+  }
   return Caption() == kNazov ? std::string() : Caption();
 }

@@ -237,7 +237,15 @@ TControl* TForm::ControlAt(int X, int Y) const {
   return nullptr;
 }
 
+void TForm::Input() {
+  if (OnInput) {
+    TNotifyEvent Handler = OnInput;
+    Application.Protect([&] { Handler(this); });
+  }
+}
+
 void TForm::MouseDown(int X, int Y) {
+  Input();
   if (FFocus.Held()) {
     FFocus.Clear();
     Invalidate();
@@ -308,6 +316,7 @@ bool TForm::FocusControl(const std::string& Id) {
 }
 
 void TForm::InvokeControl(const std::string& Id) {
+  Input();
   if (FocusControl(Id)) {
     ClickControl(Focused());
   }
@@ -322,6 +331,7 @@ void TForm::ClickControl(TControl* Control) {
 }
 
 void TForm::KeyDown(const TKeyStroke& Stroke) {
+  Input();
   TControl* Before = Focused();
   switch (Stroke.Key) {
     case TKey::Tab:

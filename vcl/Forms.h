@@ -61,6 +61,9 @@ class TForm : public TComponent, public TControlHost {
   TCloseEvent OnClose;
   // Keys the form does not take itself (see KeyDown).
   TKeyEvent OnKeyDown;
+  // The user's press, key or assistive technology's action, before the form handles it; the
+  // clicks a program makes with ClickControl do not come here.
+  TNotifyEvent OnInput;
 
   // Shows the window, making the platform's window the first time.
   void Show();
@@ -131,6 +134,8 @@ class TForm : public TComponent, public TControlHost {
 
  private:
   void PresentPixels();
+  // Tells OnInput of the user's input.
+  void Input();
   // Composes Part of the client area and puts it into the window, a strip at a time.
   void PutPart(const TRect& Part);
   // The controls with a click handler that a press can reach now, in reading order.

@@ -16,7 +16,21 @@
 #include "Pixels.h"
 
 // A key as the class library tells keys apart: the few named keys, or a character.
-enum class TKey { Character, Tab, Enter, Space, Escape, Backspace, Left, Right, Up, Down, F2 };
+enum class TKey {
+  Character,
+  Tab,
+  Enter,
+  Space,
+  Escape,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  F1,
+  F2,
+  F9
+};
 
 struct TKeyStroke {
   TKey Key = TKey::Character;
