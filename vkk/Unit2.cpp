@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ using namespace VKKRozlozenie;
 // Where the window's description puts the board image in the client area: a board point P
 // shows at client point P + kDoska.
 constexpr TPoint kDoska{-1, -1};
+
+constexpr const char* kRada = "Rada: ";
+constexpr const char* kVyriesene = "Rada: hra je vyriešená";
 
 // Lays a hotspot over the figure of a piece whose picture is drawn at board point Kde.
 void Poloz(TImage* Hotspot, TPoint Kde, const TRect& Obrys) {
@@ -69,6 +73,15 @@ TForm2::TForm2(TComponent* Owner)
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };
+  FRiesenie = std::make_unique<TTimer>(this);
+  FRiesenie->SetEnabled(false);
+  FRiesenie->SetInterval(kKrokRiesenia);
+  FRiesenie->SetOnTimer([this](TObject* Sender) { KrokRiesenia(Sender); });
+  OnInput = [this](TObject*) {
+    FRiesenieZastavene = Riesi();
+    FRiesenie->SetEnabled(false);
+    FRada.clear();
+  };
 
   // The places on the banks and the mooring points never move.
   for (bool Lavy : {true, false}) {
@@ -111,6 +124,77 @@ void TForm2::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
   if (Stroke.Key == TKey::F2 || Stroke.ControlWith('n')) {
     ClickControl(ZnovuImage);
     Handled = true;
+  } else if (Stroke.Key == TKey::F1 ||
+             (Stroke.Key == TKey::Character && !Stroke.Control && Stroke.Character == 'h')) {
+    Poradi();
+    Handled = true;
+  } else if (Stroke.Key == TKey::F9) {
+    // F9 during the solving stops it, as any key does, and does not start it again.
+    if (!FRiesenieZastavene) {
+      Vyriesit();
+    }
+    Handled = true;
+  }
+}
+
+TControl* TForm2::Ovladac(const TVKKPozicia& Pozicia, const TVKKTah& Tah) const {
+  const bool Lavy = Pozicia.LodkaVlavo;
+  switch (Tah.Druh) {
+    case TVKKTah::Nalod:
+      return Hotspoty(Lavy).at(Tah.Kto);
+    case TVKKTah::Vylod:
+      return Lavy ? NakladL : NakladR;
+    case TVKKTah::Plav:
+      return Lavy ? LodkaL : LodkaR;
+    case TVKKTah::Znovu:
+      break;
+  }
+  return ZnovuImage;
+}
+
+void TForm2::Poradi() {
+  const std::optional<TVKKPozicia> Pozicia = FHra ? PoziciaHry(*FHra) : std::nullopt;
+  if (!Pozicia) {
+    return;
+  }
+  const std::vector<TVKKTah> Plan = Vyries(*Pozicia);
+  if (Plan.empty()) {
+    FRada = kVyriesene;
+    return;
+  }
+  TControl* Ciel = Ovladac(*Pozicia, Plan.front());
+  SetFocus(Ciel);
+  std::string Co = ControlName(*Ciel);
+  // The control's words begin with a capital, which is ASCII in every one of them.
+  Co[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Co[0])));
+  FRada = kRada + Co;
+}
+
+void TForm2::Vyriesit() {
+  FRada.clear();
+  if (FHra) {
+    FRiesenie->SetEnabled(true);
+  }
+}
+
+void TForm2::KrokRiesenia(TObject*) {
+  if (!FHra) {
+    FRiesenie->SetEnabled(false);
+    return;
+  }
+  const std::optional<TVKKPozicia> Pozicia = PoziciaHry(*FHra);
+  if (!Pozicia) {
+    return;  // the boat is on its way
+  }
+  const std::vector<TVKKTah> Plan = Vyries(*Pozicia);
+  if (Plan.empty()) {
+    FRiesenie->SetEnabled(false);
+    return;
+  }
+  ClickControl(Ovladac(*Pozicia, Plan.front()));
+  // A click that changed nothing would be tried again for ever.
+  if (FHra && !FHra->PrebiehaPrevoz() && PoziciaHry(*FHra) == Pozicia) {
+    FRiesenie->SetEnabled(false);
   }
 }
 
@@ -277,6 +361,9 @@ std::string TForm2::StateText() const {
 }
 
 std::string TForm2::MessageText() const {
+  if (!FRada.empty()) {
+    return FRada;
+  }
   if (!FHra) {
     return {};
   }
