@@ -124,6 +124,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };
+  // A page on a phone may have no keys: there the help stands beside the board as buttons.
+  AddCommand("Rada", {TKey::F1});
+  AddCommand("Vyriešiť", {TKey::F9});
+  AddCommand("Znovu urobiť", {TKey::Character, 'y', false, true});
   FRiesenie = std::make_unique<TTimer>(this);
   FRiesenie->SetEnabled(false);
   FRiesenie->SetInterval(kKrokRiesenia);

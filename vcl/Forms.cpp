@@ -56,6 +56,7 @@ void TForm::Show() {
       Wanted.Icon = &FIcon->Pixels();
       Wanted.IconKey = FIcon->Key();
     }
+    Wanted.Commands = FCommands;
     FWindow = Application.Platform().OpenWindow(Wanted);
   }
   FWindow->Show();

@@ -123,6 +123,12 @@ class TForm : public TComponent, public TControlHost {
   // Gives the window the words, when they changed and the window passes them on.
   void Describe();
 
+  // Offers Stroke also as a button with the words Label where the window's system shows such
+  // buttons (a page, whose phone may have no keyboard); before the window is first shown.
+  void AddCommand(std::string Label, const TKeyStroke& Stroke) {
+    FCommands.push_back({std::move(Label), Stroke});
+  }
+
   TPlatformWindow* Window() const { return FWindow.get(); }
   // Composes the parts of the client area that were invalidated (all, after an exposure) and
   // puts them on the window, then its words when they changed.
@@ -162,6 +168,7 @@ class TForm : public TComponent, public TControlHost {
   const TAccessibleDescription* FDescription = nullptr;
   TAccessibleView FDescribed;  // the words the window was last given
   bool FWasDescribed = false;
+  std::vector<TWindowCommand> FCommands;
   std::unique_ptr<TPlatformWindow> FWindow;
 };
 

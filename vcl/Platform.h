@@ -57,6 +57,13 @@ struct TPlatformEvent {
   std::string Control;  // Invoke and Focus: the Id of the control acted on
 };
 
+// A key that a window may also offer as a button of its own, for a system that may have no
+// keyboard (a page on a phone): the button's words and the key it presses.
+struct TWindowCommand {
+  std::string Label;  // UTF-8
+  TKeyStroke Stroke;
+};
+
 // How a window is to be made.
 struct TWindowSpec {
   std::string Title;  // UTF-8
@@ -66,8 +73,9 @@ struct TWindowSpec {
   int ClientHeight = 1;
   bool Resizable = false;
   bool Bordered = true;
-  const TPixels* Icon = nullptr;  // not owned; read while the window is made
-  std::optional<TPixel> IconKey;  // the icon's colour that is left out
+  const TPixels* Icon = nullptr;         // not owned; read while the window is made
+  std::optional<TPixel> IconKey;         // the icon's colour that is left out
+  std::vector<TWindowCommand> Commands;  // in the order they are offered
 };
 
 // A top-level window of the system. It shows the program's composed pixels and nothing else,

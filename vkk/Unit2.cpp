@@ -73,6 +73,9 @@ TForm2::TForm2(TComponent* Owner)
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };
+  // A page on a phone may have no keys: there the help stands beside the board as buttons.
+  AddCommand("Rada", {TKey::F1});
+  AddCommand("Vyriešiť", {TKey::F9});
   FRiesenie = std::make_unique<TTimer>(this);
   FRiesenie->SetEnabled(false);
   FRiesenie->SetInterval(kKrokRiesenia);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "ĽUDOŽRÚTI A MISIONÁRI";
 constexpr const char* kLeftLost = "!!! NA ĽAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kWon = "!!! ÚSPEŠNÝ PREVOZ !!!";
 
