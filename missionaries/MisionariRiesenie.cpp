@@ -1,5 +1,6 @@
 #include "MisionariRiesenie.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Misionari.h"
@@ -89,24 +90,30 @@ std::size_t Index(std::int32_t Slovo) {
 }
 
 constexpr std::size_t kPrevozov = TMisionari::kMaxPrevozov + 2;
-constexpr std::size_t kUzlov = 64 * 64 * 2 * kPrevozov;
 
 // The right bank follows from the other two, and the finished flag from how a position was
-// reached: only the starting position can be finished without its verdict saying so.
-std::size_t Kluc(const TUzol& U) {
-  return ((Index(U.Lavy) * 64 + Index(U.Lodka)) * 2 + (U.LodkaVlavo ? 1 : 0)) * kPrevozov +
-         static_cast<std::size_t>(U.Prevozov);
+// reached: only the starting position can be finished without its verdict saying so. With
+// Prevozy, positions after different numbers of crossings are told apart.
+std::size_t Kluc(const TUzol& U, bool Prevozy) {
+  const std::size_t Miesta = (Index(U.Lavy) * 64 + Index(U.Lodka)) * 2 + (U.LodkaVlavo ? 1 : 0);
+  return Prevozy ? Miesta * kPrevozov + static_cast<std::size_t>(U.Prevozov) : Miesta;
 }
 
 // A shortest list of actions without the undo from Start to the win; none when there is none.
-std::optional<std::vector<TMisionariTah>> Cesta(const TUzol& Start) {
+// Without Prevozy, the history's limit is left out of the search.
+std::optional<std::vector<TMisionariTah>> Cesta(TUzol Start, bool Prevozy) {
   if (Vyhral(Start)) {
     return std::vector<TMisionariTah>{};
   }
+  if (!Prevozy) {
+    Start.Prevozov = 0;  // no way to the win takes 21 crossings from anywhere
+  }
   constexpr std::int32_t kNevideny = -1;
   // Each position seen: the one it was reached from, and by which of kTahy.
-  std::vector<std::int32_t> Odkial(kUzlov, kNevideny);
-  std::vector<std::uint8_t> Ako(kUzlov, 0);
+  const std::size_t Uzlov = 64 * 64 * 2 * (Prevozy ? kPrevozov : 1);
+  std::vector<std::int32_t> Odkial(Uzlov, kNevideny);
+  std::vector<std::uint8_t> Ako(Uzlov, 0);
+  auto Kluc = [Prevozy](const TUzol& U) { return ::Kluc(U, Prevozy); };
   const std::size_t StartKluc = Kluc(Start);
   Odkial[StartKluc] = static_cast<std::int32_t>(StartKluc);
   std::vector<TUzol> Rad{Start};
@@ -181,7 +188,16 @@ std::vector<TMisionariTah> Vyries(const TMisionariPozicia& Pozicia) {
   std::vector<TMisionariTah> Plan;
   TMisionariPozicia P = Pozicia;
   for (;;) {
-    if (std::optional<std::vector<TMisionariTah>> Zvysok = Cesta(Uzol(P))) {
+    // A shortest way that ignores the limit is a shortest one within it when it fits; only
+    // near the limit does the search count crossings too.
+    std::optional<std::vector<TMisionariTah>> Zvysok = Cesta(Uzol(P), false);
+    if (Zvysok &&
+        static_cast<std::int32_t>(P.Prevozy.size()) +
+                std::count(Zvysok->begin(), Zvysok->end(), TMisionariTah{TMisionariTah::Plav}) >
+            TMisionari::kMaxPrevozov + 1) {
+      Zvysok = Cesta(Uzol(P), true);
+    }
+    if (Zvysok) {
       Plan.insert(Plan.end(), Zvysok->begin(), Zvysok->end());
       return Plan;
     }
