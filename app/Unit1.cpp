@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,8 +16,6 @@ constexpr const char* kNazov = "ĽUDOŽRÚTI A MISIONÁRI";
 constexpr const char* kPresilaVlavo = "!!! NA ĽAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kPresilaVpravo = "!!! NA PRAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kUspech = "!!! ÚSPEŠNÝ PREVOZ !!!";
-constexpr const char* kRada = "Rada: ";
-constexpr const char* kVyriesene = "Rada: hra je vyriešená";
 
 const char* Nadpis(TVerdikt Verdikt) {
   switch (Verdikt) {
@@ -128,15 +125,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   AddCommand("Rada", {TKey::F1});
   AddCommand("Vyriešiť", {TKey::F9});
   AddCommand("Znovu urobiť", {TKey::Character, 'y', false, true});
-  FRiesenie = std::make_unique<TTimer>(this);
-  FRiesenie->SetEnabled(false);
-  FRiesenie->SetInterval(kKrokRiesenia);
-  FRiesenie->SetOnTimer([this](TObject* Sender) { KrokRiesenia(Sender); });
-  OnInput = [this](TObject*) {
-    FRiesenieZastavene = Riesi();
-    Zastav();
-    FRada.clear();
-  };
 }
 
 TForm1::TTrojica TForm1::Misionari(bool Lavy) const {
@@ -314,10 +302,7 @@ void TForm1::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
                      Stroke.ControlWith('y') || (Stroke.ControlWith('z') && Stroke.Shift);
   if (Pomoc) {
     if (Stroke.Key == TKey::F9) {
-      // F9 during the solving stops it, as any key does, and does not start it again.
-      if (!FRiesenieZastavene) {
-        Vyriesit();
-      }
+      Vyriesit();
     } else if (Stroke.Key == TKey::F1 || (Znak && Stroke.Character == 'h')) {
       Poradi();
     } else {
@@ -423,42 +408,20 @@ void TForm1::Poradi() {
     return;
   }
   const std::vector<TMisionariTah> Plan = Vyries(Hra->DajPoziciu());
-  if (Plan.empty()) {
-    FRada = kVyriesene;
-    return;
-  }
-  TControl* Ciel = Ovladac(Plan.front());
-  SetFocus(Ciel);
-  std::string Co = ControlName(*Ciel);
-  // The control's words begin with a capital, which is ASCII in every one of them.
-  Co[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Co[0])));
-  FRada = kRada + Co;
+  TControl* Ciel = Plan.empty() ? nullptr : Ovladac(Plan.front());
+  FPomoc.Poradi(Ciel, Ciel != nullptr ? ControlName(*Ciel) : std::string());
 }
 
-void TForm1::Vyriesit() {
-  FRada.clear();
-  if (Hra) {
-    FRiesenie->SetEnabled(true);
-  }
-}
-
-void TForm1::Zastav() {
-  FRiesenie->SetEnabled(false);
-}
-
-void TForm1::KrokRiesenia(TObject*) {
+bool TForm1::KrokRiesenia() {
   const std::vector<TMisionariTah> Plan =
       Hra ? Vyries(Hra->DajPoziciu()) : std::vector<TMisionariTah>{};
   if (Plan.empty()) {
-    Zastav();
-    return;
+    return false;
   }
   const TMisionariPozicia Predtym = Hra->DajPoziciu();
   ClickControl(Ovladac(Plan.front()));
   // A click that changed nothing would be tried again for ever.
-  if (!Hra || Hra->DajPoziciu() == Predtym) {
-    Zastav();
-  }
+  return Hra && Hra->DajPoziciu() != Predtym;
 }
 
 std::string TForm1::BoardName() const {
@@ -531,8 +494,8 @@ std::string TForm1::StateText() const {
 }
 
 std::string TForm1::MessageText() const {
-  if (!FRada.empty()) {
-    return FRada;
+  if (!FPomoc.DajRadu().empty()) {
+    return FPomoc.DajRadu();
   }
   return Caption() == kNazov ? std::string() : Caption();
 }

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "ExtCtrls.h"
 #include "Forms.h"
 #include "Misionari.h"
+#include "Pomoc.h"
 
 class TForm1 : public TForm, private TAccessibleDescription {
  public:
@@ -70,9 +70,9 @@ class TForm1 : public TForm, private TAccessibleDescription {
   void Poradi();
   // Solving: plays the rest of a shortest solution, one action each kKrokRiesenia ms through
   // the controls' own handlers, until the win or until the player clicks or presses a key.
-  void Vyriesit();
-  bool Riesi() const { return FRiesenie->Enabled(); }
-  static constexpr std::uint32_t kKrokRiesenia = 600;
+  void Vyriesit() { FPomoc.Vyries(); }
+  bool Riesi() const { return FPomoc.Riesi(); }
+  static constexpr std::uint32_t kKrokRiesenia = TPomoc::kKrok;
 
   // Shows the hotspots of the figures named by the arrival word on their bank.
   void AktualizujViditelnost();
@@ -100,14 +100,11 @@ class TForm1 : public TForm, private TAccessibleDescription {
   void UkazStojacich();
   // The control whose click makes Tah, in the game as it stands.
   TControl* Ovladac(const TMisionariTah& Tah) const;
-  void KrokRiesenia(TObject* Sender);
-  void Zastav();
+  // The next action of a solution; false when there is none or it changed nothing.
+  bool KrokRiesenia();
 
   std::int32_t FPrichod = 0;
-  std::string FRada;  // the hint's words until the player's next input
-  // Paces the solving. Not one of the form's components, which are its description's.
-  std::unique_ptr<TTimer> FRiesenie;
-  bool FRiesenieZastavene = false;  // the latest input stopped the solving
+  TPomoc FPomoc{*this, [this] { return KrokRiesenia(); }};
 };
 
 extern TForm1* Form1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -21,9 +20,6 @@ using namespace VKKRozlozenie;
 // Where the window's description puts the board image in the client area: a board point P
 // shows at client point P + kDoska.
 constexpr TPoint kDoska{-1, -1};
-
-constexpr const char* kRada = "Rada: ";
-constexpr const char* kVyriesene = "Rada: hra je vyriešená";
 
 // Lays a hotspot over the figure of a piece whose picture is drawn at board point Kde.
 void Poloz(TImage* Hotspot, TPoint Kde, const TRect& Obrys) {
@@ -76,15 +72,6 @@ TForm2::TForm2(TComponent* Owner)
   // A page on a phone may have no keys: there the help stands beside the board as buttons.
   AddCommand("Rada", {TKey::F1});
   AddCommand("Vyriešiť", {TKey::F9});
-  FRiesenie = std::make_unique<TTimer>(this);
-  FRiesenie->SetEnabled(false);
-  FRiesenie->SetInterval(kKrokRiesenia);
-  FRiesenie->SetOnTimer([this](TObject* Sender) { KrokRiesenia(Sender); });
-  OnInput = [this](TObject*) {
-    FRiesenieZastavene = Riesi();
-    FRiesenie->SetEnabled(false);
-    FRada.clear();
-  };
 
   // The places on the banks and the mooring points never move.
   for (bool Lavy : {true, false}) {
@@ -132,10 +119,7 @@ void TForm2::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
     Poradi();
     Handled = true;
   } else if (Stroke.Key == TKey::F9) {
-    // F9 during the solving stops it, as any key does, and does not start it again.
-    if (!FRiesenieZastavene) {
-      Vyriesit();
-    }
+    Vyriesit();
     Handled = true;
   }
 }
@@ -161,44 +145,25 @@ void TForm2::Poradi() {
     return;
   }
   const std::vector<TVKKTah> Plan = Vyries(*Pozicia);
-  if (Plan.empty()) {
-    FRada = kVyriesene;
-    return;
-  }
-  TControl* Ciel = Ovladac(*Pozicia, Plan.front());
-  SetFocus(Ciel);
-  std::string Co = ControlName(*Ciel);
-  // The control's words begin with a capital, which is ASCII in every one of them.
-  Co[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(Co[0])));
-  FRada = kRada + Co;
+  TControl* Ciel = Plan.empty() ? nullptr : Ovladac(*Pozicia, Plan.front());
+  FPomoc.Poradi(Ciel, Ciel != nullptr ? ControlName(*Ciel) : std::string());
 }
 
-void TForm2::Vyriesit() {
-  FRada.clear();
-  if (FHra) {
-    FRiesenie->SetEnabled(true);
-  }
-}
-
-void TForm2::KrokRiesenia(TObject*) {
+bool TForm2::KrokRiesenia() {
   if (!FHra) {
-    FRiesenie->SetEnabled(false);
-    return;
+    return false;
   }
   const std::optional<TVKKPozicia> Pozicia = PoziciaHry(*FHra);
   if (!Pozicia) {
-    return;  // the boat is on its way
+    return true;  // the boat is on its way
   }
   const std::vector<TVKKTah> Plan = Vyries(*Pozicia);
   if (Plan.empty()) {
-    FRiesenie->SetEnabled(false);
-    return;
+    return false;
   }
   ClickControl(Ovladac(*Pozicia, Plan.front()));
   // A click that changed nothing would be tried again for ever.
-  if (FHra && !FHra->PrebiehaPrevoz() && PoziciaHry(*FHra) == Pozicia) {
-    FRiesenie->SetEnabled(false);
-  }
+  return FHra && (FHra->PrebiehaPrevoz() || PoziciaHry(*FHra) != Pozicia);
 }
 
 void TForm2::ZnovuImageClick(TObject* Sender) {
@@ -364,8 +329,8 @@ std::string TForm2::StateText() const {
 }
 
 std::string TForm2::MessageText() const {
-  if (!FRada.empty()) {
-    return FRada;
+  if (!FPomoc.DajRadu().empty()) {
+    return FPomoc.DajRadu();
   }
   if (!FHra) {
     return {};

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "ExtCtrls.h"
 #include "Forms.h"
 #include "Naklad.h"
+#include "Pomoc.h"
 #include "VKK.h"
 #include "VKKBreh.h"
 #include "VKKRiesenie.h"
@@ -48,9 +48,9 @@ class TForm2 : public TForm, private TAccessibleDescription {
   // Solving: plays the rest of a shortest solution through the controls' own handlers, an
   // action each kKrokRiesenia ms once the boat is moored, until the win or until the player
   // clicks or presses a key.
-  void Vyriesit();
-  bool Riesi() const { return FRiesenie->Enabled(); }
-  static constexpr std::uint32_t kKrokRiesenia = 600;
+  void Vyriesit() { FPomoc.Vyries(); }
+  bool Riesi() const { return FPomoc.Riesi(); }
+  static constexpr std::uint32_t kKrokRiesenia = TPomoc::kKrok;
   // Loading the piece that the hotspot's Tag names (1 wolf, 2 goat, 3 cabbage) from the left
   // or the right bank into the boat moored there.
   void NalodLClick(TObject* Sender);
@@ -88,12 +88,9 @@ class TForm2 : public TForm, private TAccessibleDescription {
 
   // The control whose click makes Tah in the game as it stands.
   TControl* Ovladac(const TVKKPozicia& Pozicia, const TVKKTah& Tah) const;
-  void KrokRiesenia(TObject* Sender);
-  std::string FRada;  // the hint's words until the player's next input
-  // Paces the solving. Not one of the form's components: the crossing takes the first timer
-  // among those, Timer1.
-  std::unique_ptr<TTimer> FRiesenie;
-  bool FRiesenieZastavene = false;  // the latest input stopped the solving
+  // The next action of a solution, or a wait while the boat is on its way; false when there
+  // is none or it changed nothing.
+  bool KrokRiesenia();
 
   // The pieces belong to the window for its whole life; each game's banks and boat refer to
   // them. The game is declared after them, so that it goes first.
@@ -101,6 +98,9 @@ class TForm2 : public TForm, private TAccessibleDescription {
   std::unique_ptr<TKoza> FKoza;
   std::unique_ptr<TKapusta> FKapusta;
   std::unique_ptr<TVKK> FHra;
+  // Its timer is none of the window's components: the crossing takes the first timer among
+  // those, Timer1.
+  TPomoc FPomoc{*this, [this] { return KrokRiesenia(); }};
 };
 
 extern TForm2* Form2;

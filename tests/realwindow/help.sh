@@ -11,42 +11,27 @@ GAME=$1 WMCLOSE=$2
 keys() {
   xdotool windowfocus --sync "$WINDOW" key --delay 50 "$@"
 }
-# Takes a screenshot into the given file once the window has held still for a moment.
-still_shot() {
-  local last="" now
-  for _ in $(seq 30); do
-    sleep 0.2
-    screenshot "$1"
-    now=$(identify -format '%#' "$1")
-    [ "$now" = "$last" ] && return 0
-    last=$now
-  done
-  fail "the window did not hold still"
-}
-differing() {
-  compare -metric AE "$1" "$2" null: 2>&1
-}
 
 start_display
 start_program "$GAME"
 wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
-still_shot "$WORK/first.png"
+held_shot screenshot "$WORK/first.png"
 keys F1
-still_shot "$WORK/hint.png"
-[ "$(differing "$WORK/first.png" "$WORK/hint.png")" != 0 ] || fail "the hint shows nothing"
+held_shot screenshot "$WORK/hint.png"
+[ "$(differing_pixels "$WORK/first.png" "$WORK/hint.png")" != 0 ] || fail "the hint shows nothing"
 # A press on the bare sky takes the outline away: the hint had changed nothing else.
 xdotool mousemove --window "$WINDOW" $((600 * SCALE)) $((20 * SCALE)) click 1
-still_shot "$WORK/after_hint.png"
-[ "$(differing "$WORK/first.png" "$WORK/after_hint.png")" = 0 ] || fail "the hint changed the board"
+held_shot screenshot "$WORK/after_hint.png"
+[ "$(differing_pixels "$WORK/first.png" "$WORK/after_hint.png")" = 0 ] || fail "the hint changed the board"
 
 keys F9
 sleep 2
 xdotool mousemove --window "$WINDOW" $((600 * SCALE)) $((20 * SCALE)) click 1
-still_shot "$WORK/stopped.png"
-[ "$(differing "$WORK/first.png" "$WORK/stopped.png")" != 0 ] || fail "solving took no step"
+held_shot screenshot "$WORK/stopped.png"
+[ "$(differing_pixels "$WORK/first.png" "$WORK/stopped.png")" != 0 ] || fail "solving took no step"
 sleep 2
 screenshot "$WORK/later.png"
-[ "$(differing "$WORK/stopped.png" "$WORK/later.png")" = 0 ] || fail "solving went on after a click"
+[ "$(differing_pixels "$WORK/stopped.png" "$WORK/later.png")" = 0 ] || fail "solving went on after a click"
 
 keys F9
 for _ in $(seq 120); do
@@ -54,12 +39,12 @@ for _ in $(seq 120); do
   sleep 0.5
 done
 wait_for_title "!!! ÚSPEŠNÝ PREVOZ !!!"
-still_shot "$WORK/won.png"
+held_shot screenshot "$WORK/won.png"
 keys ctrl+z ctrl+z BackSpace
 wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
 keys ctrl+y ctrl+shift+z ctrl+y
 wait_for_title "!!! ÚSPEŠNÝ PREVOZ !!!"
-still_shot "$WORK/redone.png"
-[ "$(differing "$WORK/won.png" "$WORK/redone.png")" = 0 ] || fail "redo did not put the board back"
+held_shot screenshot "$WORK/redone.png"
+[ "$(differing_pixels "$WORK/won.png" "$WORK/redone.png")" = 0 ] || fail "redo did not put the board back"
 close_and_expect_success "$WMCLOSE"
 echo "help at scale $SCALE: the hint, solving stopped and resumed to the win, three redos"
