@@ -73,9 +73,10 @@ struct TWindowSpec {
   int ClientHeight = 1;
   bool Resizable = false;
   bool Bordered = true;
-  const TPixels* Icon = nullptr;         // not owned; read while the window is made
-  std::optional<TPixel> IconKey;         // the icon's colour that is left out
-  std::vector<TWindowCommand> Commands;  // in the order they are offered
+  const TPixels* Icon = nullptr;  // not owned; read while the window is made
+  std::optional<TPixel> IconKey;  // the icon's colour that is left out
+  // The keys it may also offer as buttons, in this order.
+  std::vector<TWindowCommand> Commands;
 };
 
 // A top-level window of the system. It shows the program's composed pixels and nothing else,
