@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FormReader.h"
 #include "SysUtils.h"
@@ -15,6 +16,20 @@ constexpr const char* kNazov = "ĽUDOŽRÚTI A MISIONÁRI";
 constexpr const char* kPresilaVlavo = "!!! NA ĽAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kPresilaVpravo = "!!! NA PRAVOM BREHU JE PRESILA ĽUDOŽRÚTOV !!!";
 constexpr const char* kUspech = "!!! ÚSPEŠNÝ PREVOZ !!!";
+
+const char* Nadpis(TVerdikt Verdikt) {
+  switch (Verdikt) {
+    case TVerdikt::PresilaVlavo:
+      return kPresilaVlavo;
+    case TVerdikt::PresilaVpravo:
+      return kPresilaVpravo;
+    case TVerdikt::Uspech:
+      return kUspech;
+    case TVerdikt::Pokracuje:
+      break;
+  }
+  return kNazov;
+}
 
 TMisionariBreh* LavyBreh() {
   return As<TMisionariBreh>(Hra->DajLavyBreh());
@@ -106,6 +121,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };
+  // A page on a phone may have no keys: there the help stands beside the board as buttons.
+  AddCommand("Rada", {TKey::F1});
+  AddCommand("Vyriešiť", {TKey::F9});
+  AddCommand("Znovu urobiť", {TKey::Character, 'y', false, true});
 }
 
 TForm1::TTrojica TForm1::Misionari(bool Lavy) const {
@@ -198,31 +217,18 @@ void TForm1::Vylod(bool Lavy, bool PrveSedadlo) {
   if (Breh->DajLodku() == nullptr) {
     return;
   }
-  const std::int32_t Pocet = Lodka()->Pocet();
-  const std::int32_t Prevaha = Lodka()->Prevaha();
-  bool Pristal = false;
-  if (Pocet > 1) {
-    // One stays aboard: the lowest member of the kind drawn at the other seat.
-    const bool ZostavaMisionar = PrveSedadlo ? Prevaha >= 0 : Prevaha > 0;
-    const std::int32_t Vsetci = Breh->Vylod();
-    std::int32_t Zostava;
-    if (ZostavaMisionar) {
-      const std::int32_t Clen = NajnizsiClen(MisionariSlova(Vsetci));
-      Breh->NalodMisionara(Clen);
-      Zostava = SlovoPosadky(Clen, 0);
-    } else {
-      Zostava = NajnizsiClen(LudozrutiSlova(Vsetci));
-      Breh->NalodLudozruta(Zostava);
+  const std::int32_t Vystupia = Vystupujuci(Lodka()->DajPosadku(), PrveSedadlo);
+  if (Vystupia != 0) {
+    // Everyone goes ashore, and whoever stays boards again.
+    const std::int32_t Zostava = Breh->Vylod() - Vystupia;
+    if (Zostava != 0) {
+      Breh->NalodMisionara(MisionariSlova(Zostava));
+      Breh->NalodLudozruta(LudozrutiSlova(Zostava));
     }
-    FPrichod = Lavy ? -(Vsetci - Zostava) : Vsetci - Zostava;
-    Pristal = true;
-  } else if ((PrveSedadlo && Prevaha < 0) || (!PrveSedadlo && Prevaha > 0)) {
-    const std::int32_t Vsetci = Breh->Vylod();
-    FPrichod = Lavy ? -Vsetci : Vsetci;
-    Pristal = true;
+    FPrichod = Lavy ? -Vystupia : Vystupia;
   }
   Hra->Nakresli();
-  if (Pristal) {
+  if (Vystupia != 0) {
     AktualizujViditelnost();
   }
 }
@@ -273,6 +279,11 @@ void TForm1::Button8Click(TObject*) {
     return;
   }
   FPrichod = Hra->Spat();
+  // With nothing to take back, the click's precondition fails: it judges nothing either, so
+  // that passengers aboard, who count on neither bank, cannot lose the game.
+  if (FPrichod == 0) {
+    return;
+  }
   // Passengers put ashore before the boat sailed back stand on the bank it left.
   const std::int32_t Vylodeni = Hra->DajVylodenych();
   NastavViditelnost(Vylodeni, Vylodeni < 0, true);
@@ -286,7 +297,19 @@ void TForm1::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
   const bool Znak = Stroke.Key == TKey::Character;
   const bool Lavy = !Hra || LavyBreh()->DajLodku() != nullptr;
   TControl* Ciel = nullptr;
-  if (Znak && !Stroke.Control && Stroke.Character >= '1' && Stroke.Character <= '3') {
+  const bool Pomoc = Stroke.Key == TKey::F1 || Stroke.Key == TKey::F9 ||
+                     (Znak && !Stroke.Control && Stroke.Character == 'h') ||
+                     Stroke.ControlWith('y') || (Stroke.ControlWith('z') && Stroke.Shift);
+  if (Pomoc) {
+    if (Stroke.Key == TKey::F9) {
+      Vyriesit();
+    } else if (Stroke.Key == TKey::F1 || (Znak && Stroke.Character == 'h')) {
+      Poradi();
+    } else {
+      ZnovuUrob();
+    }
+    Handled = true;
+  } else if (Znak && !Stroke.Control && Stroke.Character >= '1' && Stroke.Character <= '3') {
     const auto Clen = static_cast<std::size_t>(Stroke.Character - '1');
     Ciel = Stroke.Shift ? Ludozruti(Lavy)[Clen] : Misionari(Lavy)[Clen];
   } else if (Stroke.Key == TKey::Space) {
@@ -326,19 +349,79 @@ void TForm1::AktualizujViditelnost() {
 
 void TForm1::AktualizujBrehy() {
   AktualizujViditelnost();
-  SetCaption(kNazov);
-  if (LavyBreh()->Presila()) {
-    SetCaption(kPresilaVlavo);
+  const TVerdikt Verdikt = PosudBrehy(LavyBreh()->DajPosadku(), PravyBreh()->DajPosadku());
+  SetCaption(Nadpis(Verdikt));
+  if (Verdikt != TVerdikt::Pokracuje) {
     Hra->NastavKoniec(true);
   }
-  if (PravyBreh()->Presila()) {
-    SetCaption(kPresilaVpravo);
-    Hra->NastavKoniec(true);
+}
+
+void TForm1::UkazStojacich() {
+  for (bool Lavy : {true, false}) {
+    NastavViditelnost(SlovoPosadky(7, 7), Lavy, false);
+    NastavViditelnost((Lavy ? LavyBreh() : PravyBreh())->DajPosadku(), Lavy, true);
   }
-  if (PravyBreh()->PocetLudozrutov() + PravyBreh()->PocetMisionarov() == 6) {
-    SetCaption(kUspech);
-    Hra->NastavKoniec(true);
+}
+
+void TForm1::ZnovuUrob() {
+  if (!Hra) {
+    return;
   }
+  const std::int32_t Prichod = Hra->Znovu();
+  if (Prichod == 0) {
+    return;
+  }
+  FPrichod = Prichod;
+  AktualizujBrehy();
+  // Those who had boarded at the arrival bank before the undo board again, after the verdict,
+  // which had judged them standing.
+  const std::int32_t Nalodeni = Hra->DajZnovuNalodenych();
+  if (Nalodeni != 0) {
+    TMisionariBreh* Breh = Prichod > 0 ? PravyBreh() : LavyBreh();
+    Breh->NalodMisionara(MisionariSlova(Nalodeni));
+    Breh->NalodLudozruta(LudozrutiSlova(Nalodeni));
+    Hra->Nakresli();
+  }
+  UkazStojacich();
+}
+
+TControl* TForm1::Ovladac(const TMisionariTah& Tah) const {
+  const bool Lavy = LavyBreh()->DajLodku() != nullptr;
+  const auto Clen = static_cast<std::size_t>(Tah.Kto == 4 ? 2 : Tah.Kto - 1);
+  switch (Tah.Druh) {
+    case TMisionariTah::NalodMisionara:
+      return Misionari(Lavy).at(Clen);
+    case TMisionariTah::NalodLudozruta:
+      return Ludozruti(Lavy).at(Clen);
+    case TMisionariTah::Vylod:
+      return Tah.Kto == 1 ? (Lavy ? LodkaL1 : LodkaR1) : (Lavy ? LodkaL2 : LodkaR2);
+    case TMisionariTah::Plav:
+      return Lavy ? LodkaL : LodkaR;
+    case TMisionariTah::Spat:
+      break;
+  }
+  return UndoImage;
+}
+
+void TForm1::Poradi() {
+  if (!Hra) {
+    return;
+  }
+  const std::vector<TMisionariTah> Plan = Vyries(Hra->DajPoziciu());
+  TControl* Ciel = Plan.empty() ? nullptr : Ovladac(Plan.front());
+  FPomoc.Poradi(Ciel, Ciel != nullptr ? ControlName(*Ciel) : std::string());
+}
+
+bool TForm1::KrokRiesenia() {
+  const std::vector<TMisionariTah> Plan =
+      Hra ? Vyries(Hra->DajPoziciu()) : std::vector<TMisionariTah>{};
+  if (Plan.empty()) {
+    return false;
+  }
+  const TMisionariPozicia Predtym = Hra->DajPoziciu();
+  ClickControl(Ovladac(Plan.front()));
+  // A click that changed nothing would be tried again for ever.
+  return Hra && Hra->DajPoziciu() != Predtym;
 }
 
 std::string TForm1::BoardName() const {
@@ -411,5 +494,8 @@ std::string TForm1::StateText() const {
 }
 
 std::string TForm1::MessageText() const {
+  if (!FPomoc.DajRadu().empty()) {
+    return FPomoc.DajRadu();
+  }
   return Caption() == kNazov ? std::string() : Caption();
 }

@@ -8,6 +8,7 @@
 
 #include "Forms.h"
 #include "Misionari.h"
+#include "Pomoc.h"
 
 class TForm1 : public TForm, private TAccessibleDescription {
  public:
@@ -57,8 +58,21 @@ class TForm1 : public TForm, private TAccessibleDescription {
   void Button8Click(TObject* Sender);
   // The game's keys, each acting as a click on its control: 1, 2, 3 board that missionary and
   // Shift with them that cannibal from the bank where the boat is, Space sails, Ctrl+Z and
-  // Backspace undo, F2 and Ctrl+N start again.
+  // Backspace undo, F2 and Ctrl+N start again. And the help: F1 and H the hint, F9 solves (and
+  // stops solving), Ctrl+Y and Ctrl+Shift+Z redo.
   void FormKeyDown(TObject* Sender, const TKeyStroke& Stroke, bool& Handled);
+
+  // Redo: sails the last crossing that an undo took back once more, and puts the board, the
+  // history and the verdict back as they were before that undo. Nothing without one.
+  void ZnovuUrob();
+  // The hint: the keyboard focus goes to the control of the next action of a shortest solution,
+  // and the message says it in words. Changes nothing in the game.
+  void Poradi();
+  // Solving: plays the rest of a shortest solution, one action each kKrokRiesenia ms through
+  // the controls' own handlers, until the win or until the player clicks or presses a key.
+  void Vyriesit() { FPomoc.Vyries(); }
+  bool Riesi() const { return FPomoc.Riesi(); }
+  static constexpr std::uint32_t kKrokRiesenia = TPomoc::kKrok;
 
   // Shows the hotspots of the figures named by the arrival word on their bank.
   void AktualizujViditelnost();
@@ -82,8 +96,15 @@ class TForm1 : public TForm, private TAccessibleDescription {
   void Nalod(TMisionariBreh* Breh, bool Misionar, TObject* Sender);
   void Vylod(bool Lavy, bool PrveSedadlo);
   void Plav(bool ZLava);
+  // Makes every figure hotspot visible exactly while its figure stands on its bank.
+  void UkazStojacich();
+  // The control whose click makes Tah, in the game as it stands.
+  TControl* Ovladac(const TMisionariTah& Tah) const;
+  // The next action of a solution; false when there is none or it changed nothing.
+  bool KrokRiesenia();
 
   std::int32_t FPrichod = 0;
+  TPomoc FPomoc{*this, [this] { return KrokRiesenia(); }};
 };
 
 extern TForm1* Form1;

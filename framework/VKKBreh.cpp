@@ -48,15 +48,23 @@ void TVKKBreh::Uloz(TNaklad* Naklad) {
   }
 }
 
-std::int32_t TVKKBreh::Zozer() {
-  std::int32_t Vysledok = 0;
-  if (FVlk == nullptr && FKoza != nullptr && FKapusta != nullptr) {
-    FKapusta = nullptr;
-    Vysledok = kKozaZozralaKapustu;
+std::int32_t Zozratie(bool Vlk, bool Koza, bool Kapusta) {
+  if (!Vlk && Koza && Kapusta) {
+    return TVKKBreh::kKozaZozralaKapustu;
   }
-  if (FVlk != nullptr && FKoza != nullptr && FKapusta == nullptr) {
+  if (Vlk && Koza && !Kapusta) {
+    return TVKKBreh::kVlkZozralKozu;
+  }
+  return 0;
+}
+
+std::int32_t TVKKBreh::Zozer() {
+  const std::int32_t Vysledok = Zozratie(FVlk != nullptr, FKoza != nullptr, FKapusta != nullptr);
+  if (Vysledok == kKozaZozralaKapustu) {
+    FKapusta = nullptr;
+  }
+  if (Vysledok == kVlkZozralKozu) {
     FKoza = nullptr;
-    Vysledok = kVlkZozralKozu;
   }
   return Vysledok;
 }

@@ -10,6 +10,10 @@
 #include "Lodka.h"
 #include "Naklad.h"
 
+// What gets eaten on a bank left alone with the pieces named present: the rule of Zozer, with
+// its results.
+std::int32_t Zozratie(bool Vlk, bool Koza, bool Kapusta);
+
 class TVKKBreh : public TBreh {
  public:
   // Zozer's results.

@@ -4,6 +4,20 @@
 
 #include "SysUtils.h"
 
+TVerdikt PosudBrehy(std::int32_t Lavy, std::int32_t Pravy) {
+  TVerdikt Verdikt = TVerdikt::Pokracuje;
+  if (JePresila(MisionariSlova(Lavy), LudozrutiSlova(Lavy))) {
+    Verdikt = TVerdikt::PresilaVlavo;
+  }
+  if (JePresila(MisionariSlova(Pravy), LudozrutiSlova(Pravy))) {
+    Verdikt = TVerdikt::PresilaVpravo;
+  }
+  if (PocetClenov(MisionariSlova(Pravy)) + PocetClenov(LudozrutiSlova(Pravy)) == 6) {
+    Verdikt = TVerdikt::Uspech;
+  }
+  return Verdikt;
+}
+
 TMisionari::TMisionari(std::unique_ptr<TMisionariBreh> LavyBreh,
                        std::unique_ptr<TMisionariBreh> PravyBreh,
                        std::unique_ptr<TMisionariLodka> Lodka)
@@ -32,6 +46,11 @@ void TMisionari::PresunLodku(TBreh* Breh) {
 }
 
 void TMisionari::Prevez(TBreh*, TBreh* Kam) {
+  FZrusene.clear();
+  Zaznamenaj(Kam);
+}
+
+void TMisionari::Zaznamenaj(TBreh* Kam) {
   PresunLodku(Kam);
   // After the last allowed crossing the game is finished, so no crossing follows it until an
   // undo; the history's one spare entry therefore always suffices.
@@ -80,7 +99,43 @@ std::int32_t TMisionari::Spat() {
   Prichod->NastavLodku(nullptr);
   const std::int32_t Vratili = Odchod->Vylod();
   --FPocetPrevozov;
+  FZrusene.push_back({Slovo, Vylodeni});
   NastavKoniec(false);
   Nakresli();
   return Odchod == Lavy ? -Vratili : Vratili;
+}
+
+std::int32_t TMisionari::Znovu() {
+  if (FZrusene.empty()) {
+    return 0;
+  }
+  const TZrusenyPrevoz Prevoz = FZrusene.back();
+  FZrusene.pop_back();
+  auto* Lavy = As<TMisionariBreh>(DajLavyBreh());
+  auto* Pravy = As<TMisionariBreh>(DajPravyBreh());
+  TMisionariBreh* Odchod = Lavy->DajLodku() != nullptr ? Lavy : Pravy;
+  TMisionariBreh* Prichod = Odchod == Lavy ? Pravy : Lavy;
+
+  // The crossing's crew has stood on this bank since it came back: no crossing can have
+  // carried anyone away since.
+  Odchod->Vylod();
+  Odchod->NalodMisionara(MisionariSlova(Prevoz.Posadka));
+  Odchod->NalodLudozruta(LudozrutiSlova(Prevoz.Posadka));
+  Zaznamenaj(Prichod);
+  Odchod->NastavLodku(nullptr);
+  const std::int32_t Prisli = Prichod->Vylod();
+  FZnovuNalodeni = Prevoz.Vylodeni;
+  Nakresli();
+  return Prichod == Lavy ? -Prisli : Prisli;
+}
+
+TMisionariPozicia TMisionari::DajPoziciu() const {
+  auto* Lavy = As<TMisionariBreh>(DajLavyBreh());
+  auto* Pravy = As<TMisionariBreh>(DajPravyBreh());
+  return {Lavy->DajPosadku(),
+          Pravy->DajPosadku(),
+          As<TMisionariLodka>(DajLodku())->DajPosadku(),
+          Lavy->DajLodku() != nullptr,
+          JeKoniec(),
+          {FPrevozy.begin(), FPrevozy.begin() + FPocetPrevozov}};
 }

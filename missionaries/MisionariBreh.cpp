@@ -55,8 +55,12 @@ std::int32_t TMisionariBreh::Vylod() {
   return SlovoPosadky(Misionari, Ludozruti);
 }
 
+bool JePresila(std::int32_t Misionari, std::int32_t Ludozruti) {
+  return PocetClenov(Ludozruti) > PocetClenov(Misionari) && Misionari != 0;
+}
+
 bool TMisionariBreh::Presila() const {
-  return PocetLudozrutov() > PocetMisionarov() && FMisionari != 0;
+  return JePresila(FMisionari, FLudozruti);
 }
 
 void TMisionariBreh::Nakresli(TPlatno* Platno) {

@@ -9,6 +9,10 @@
 #include "Graphics.h"
 #include "MisionariLodka.h"
 
+// True when the cannibals Ludozruti outnumber the missionaries Misionari, at least one of whom
+// is there (crew sets): the rule that judges a bank.
+bool JePresila(std::int32_t Misionari, std::int32_t Ludozruti);
+
 class TMisionariBreh : public TBreh {
  public:
   // Raises EResNotFound when a picture is missing; what was loaded is freed again.

@@ -21,6 +21,22 @@ std::int32_t NajnizsiClen(std::int32_t Mnozina) {
   return Sonda;
 }
 
+std::int32_t Vystupujuci(std::int32_t Posadka, bool PrveSedadlo) {
+  const std::int32_t Misionari = MisionariSlova(Posadka);
+  const std::int32_t Ludozruti = LudozrutiSlova(Posadka);
+  const std::int32_t Prevaha = PocetClenov(Misionari) - PocetClenov(Ludozruti);
+  if (PocetClenov(Misionari) + PocetClenov(Ludozruti) > 1) {
+    const bool ZostavaMisionar = PrveSedadlo ? Prevaha >= 0 : Prevaha > 0;
+    const std::int32_t Zostava =
+        ZostavaMisionar ? SlovoPosadky(NajnizsiClen(Misionari), 0) : NajnizsiClen(Ludozruti);
+    return Posadka - Zostava;
+  }
+  if ((PrveSedadlo && Prevaha < 0) || (!PrveSedadlo && Prevaha > 0)) {
+    return Posadka;
+  }
+  return 0;
+}
+
 TMisionariLodka::TMisionariLodka(std::int32_t X, std::int32_t Y, std::int32_t Kapacita)
     : TLodka(X, Y), FKapacita(Kapacita) {
   FObrLodka = LoadTransparentBitmap(HInstance, "lodka");

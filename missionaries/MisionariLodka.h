@@ -29,6 +29,12 @@ constexpr std::int32_t LudozrutiSlova(std::int32_t Slovo) {
   return Slovo % 256;
 }
 
+// Who a click on a seat of a boat carrying the crew word Posadka puts ashore, as a crew word; 0
+// for nobody. Seat 1 (PrveSedadlo) holds the first cannibal aboard, seat 2 the first missionary,
+// and a second one of the same kind sits at the other seat; with two aboard, the one drawn at
+// the other seat stays, the lowest member of his kind.
+std::int32_t Vystupujuci(std::int32_t Posadka, bool PrveSedadlo);
+
 class TMisionariLodka : public TLodka {
  public:
   // Raises EResNotFound when a picture is missing; what was loaded is freed again.

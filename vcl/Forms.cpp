@@ -56,6 +56,7 @@ void TForm::Show() {
       Wanted.Icon = &FIcon->Pixels();
       Wanted.IconKey = FIcon->Key();
     }
+    Wanted.Commands = FCommands;
     FWindow = Application.Platform().OpenWindow(Wanted);
   }
   FWindow->Show();
@@ -237,7 +238,15 @@ TControl* TForm::ControlAt(int X, int Y) const {
   return nullptr;
 }
 
+void TForm::Input() {
+  if (OnInput) {
+    TNotifyEvent Handler = OnInput;
+    Application.Protect([&] { Handler(this); });
+  }
+}
+
 void TForm::MouseDown(int X, int Y) {
+  Input();
   if (FFocus.Held()) {
     FFocus.Clear();
     Invalidate();
@@ -308,6 +317,7 @@ bool TForm::FocusControl(const std::string& Id) {
 }
 
 void TForm::InvokeControl(const std::string& Id) {
+  Input();
   if (FocusControl(Id)) {
     ClickControl(Focused());
   }
@@ -322,6 +332,7 @@ void TForm::ClickControl(TControl* Control) {
 }
 
 void TForm::KeyDown(const TKeyStroke& Stroke) {
+  Input();
   TControl* Before = Focused();
   switch (Stroke.Key) {
     case TKey::Tab:

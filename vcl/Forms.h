@@ -61,6 +61,9 @@ class TForm : public TComponent, public TControlHost {
   TCloseEvent OnClose;
   // Keys the form does not take itself (see KeyDown).
   TKeyEvent OnKeyDown;
+  // The user's press, key or assistive technology's action, before the form handles it; the
+  // clicks a program makes with ClickControl do not come here.
+  TNotifyEvent OnInput;
 
   // Shows the window, making the platform's window the first time.
   void Show();
@@ -120,6 +123,12 @@ class TForm : public TComponent, public TControlHost {
   // Gives the window the words, when they changed and the window passes them on.
   void Describe();
 
+  // Offers Stroke also as a button with the words Label where the window's system shows such
+  // buttons (a page, whose phone may have no keyboard); before the window is first shown.
+  void AddCommand(std::string Label, const TKeyStroke& Stroke) {
+    FCommands.push_back({std::move(Label), Stroke});
+  }
+
   TPlatformWindow* Window() const { return FWindow.get(); }
   // Composes the parts of the client area that were invalidated (all, after an exposure) and
   // puts them on the window, then its words when they changed.
@@ -131,6 +140,8 @@ class TForm : public TComponent, public TControlHost {
 
  private:
   void PresentPixels();
+  // Tells OnInput of the user's input.
+  void Input();
   // Composes Part of the client area and puts it into the window, a strip at a time.
   void PutPart(const TRect& Part);
   // The controls with a click handler that a press can reach now, in reading order.
@@ -157,6 +168,7 @@ class TForm : public TComponent, public TControlHost {
   const TAccessibleDescription* FDescription = nullptr;
   TAccessibleView FDescribed;  // the words the window was last given
   bool FWasDescribed = false;
+  std::vector<TWindowCommand> FCommands;
   std::unique_ptr<TPlatformWindow> FWindow;
 };
 

@@ -16,7 +16,21 @@
 #include "Pixels.h"
 
 // A key as the class library tells keys apart: the few named keys, or a character.
-enum class TKey { Character, Tab, Enter, Space, Escape, Backspace, Left, Right, Up, Down, F2 };
+enum class TKey {
+  Character,
+  Tab,
+  Enter,
+  Space,
+  Escape,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  F1,
+  F2,
+  F9
+};
 
 struct TKeyStroke {
   TKey Key = TKey::Character;
@@ -43,6 +57,13 @@ struct TPlatformEvent {
   std::string Control;  // Invoke and Focus: the Id of the control acted on
 };
 
+// A key that a window may also offer as a button of its own, for a system that may have no
+// keyboard (a page on a phone): the button's words and the key it presses.
+struct TWindowCommand {
+  std::string Label;  // UTF-8
+  TKeyStroke Stroke;
+};
+
 // How a window is to be made.
 struct TWindowSpec {
   std::string Title;  // UTF-8
@@ -54,6 +75,8 @@ struct TWindowSpec {
   bool Bordered = true;
   const TPixels* Icon = nullptr;  // not owned; read while the window is made
   std::optional<TPixel> IconKey;  // the icon's colour that is left out
+  // The keys it may also offer as buttons, in this order.
+  std::vector<TWindowCommand> Commands;
 };
 
 // A top-level window of the system. It shows the program's composed pixels and nothing else,

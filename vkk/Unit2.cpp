@@ -69,6 +69,9 @@ TForm2::TForm2(TComponent* Owner)
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };
+  // A page on a phone may have no keys: there the help stands beside the board as buttons.
+  AddCommand("Rada", {TKey::F1});
+  AddCommand("Vyriešiť", {TKey::F9});
 
   // The places on the banks and the mooring points never move.
   for (bool Lavy : {true, false}) {
@@ -111,7 +114,56 @@ void TForm2::FormKeyDown(TObject*, const TKeyStroke& Stroke, bool& Handled) {
   if (Stroke.Key == TKey::F2 || Stroke.ControlWith('n')) {
     ClickControl(ZnovuImage);
     Handled = true;
+  } else if (Stroke.Key == TKey::F1 ||
+             (Stroke.Key == TKey::Character && !Stroke.Control && Stroke.Character == 'h')) {
+    Poradi();
+    Handled = true;
+  } else if (Stroke.Key == TKey::F9) {
+    Vyriesit();
+    Handled = true;
   }
+}
+
+TControl* TForm2::Ovladac(const TVKKPozicia& Pozicia, const TVKKTah& Tah) const {
+  const bool Lavy = Pozicia.LodkaVlavo;
+  switch (Tah.Druh) {
+    case TVKKTah::Nalod:
+      return Hotspoty(Lavy).at(Tah.Kto);
+    case TVKKTah::Vylod:
+      return Lavy ? NakladL : NakladR;
+    case TVKKTah::Plav:
+      return Lavy ? LodkaL : LodkaR;
+    case TVKKTah::Znovu:
+      break;
+  }
+  return ZnovuImage;
+}
+
+void TForm2::Poradi() {
+  const std::optional<TVKKPozicia> Pozicia = FHra ? PoziciaHry(*FHra) : std::nullopt;
+  if (!Pozicia) {
+    return;
+  }
+  const std::vector<TVKKTah> Plan = Vyries(*Pozicia);
+  TControl* Ciel = Plan.empty() ? nullptr : Ovladac(*Pozicia, Plan.front());
+  FPomoc.Poradi(Ciel, Ciel != nullptr ? ControlName(*Ciel) : std::string());
+}
+
+bool TForm2::KrokRiesenia() {
+  if (!FHra) {
+    return false;
+  }
+  const std::optional<TVKKPozicia> Pozicia = PoziciaHry(*FHra);
+  if (!Pozicia) {
+    return true;  // the boat is on its way
+  }
+  const std::vector<TVKKTah> Plan = Vyries(*Pozicia);
+  if (Plan.empty()) {
+    return false;
+  }
+  ClickControl(Ovladac(*Pozicia, Plan.front()));
+  // A click that changed nothing would be tried again for ever.
+  return FHra && (FHra->PrebiehaPrevoz() || PoziciaHry(*FHra) != Pozicia);
 }
 
 void TForm2::ZnovuImageClick(TObject* Sender) {
@@ -277,6 +329,9 @@ std::string TForm2::StateText() const {
 }
 
 std::string TForm2::MessageText() const {
+  if (!FPomoc.DajRadu().empty()) {
+    return FPomoc.DajRadu();
+  }
   if (!FHra) {
     return {};
   }

@@ -9,8 +9,10 @@
 
 #include "Forms.h"
 #include "Naklad.h"
+#include "Pomoc.h"
 #include "VKK.h"
 #include "VKKBreh.h"
+#include "VKKRiesenie.h"
 
 class TForm2 : public TForm, private TAccessibleDescription {
  public:
@@ -37,8 +39,18 @@ class TForm2 : public TForm, private TAccessibleDescription {
   void FormActivate(TObject* Sender);
   void ZnovuImageClick(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
-  // F2 and Ctrl+N start again, as a click on "Znovu" does.
+  // F2 and Ctrl+N start again, as a click on "Znovu" does; F1 and H give the hint, F9 solves
+  // (and stops solving).
   void FormKeyDown(TObject* Sender, const TKeyStroke& Stroke, bool& Handled);
+  // The hint: the keyboard focus goes to the control of the next action of a shortest solution,
+  // and the message says it in words. Changes nothing in the game; waits out a crossing.
+  void Poradi();
+  // Solving: plays the rest of a shortest solution through the controls' own handlers, an
+  // action each kKrokRiesenia ms once the boat is moored, until the win or until the player
+  // clicks or presses a key.
+  void Vyriesit() { FPomoc.Vyries(); }
+  bool Riesi() const { return FPomoc.Riesi(); }
+  static constexpr std::uint32_t kKrokRiesenia = TPomoc::kKrok;
   // Loading the piece that the hotspot's Tag names (1 wolf, 2 goat, 3 cabbage) from the left
   // or the right bank into the boat moored there.
   void NalodLClick(TObject* Sender);
@@ -74,12 +86,21 @@ class TForm2 : public TForm, private TAccessibleDescription {
   // The piece's name in the accusative ("kozu"), or in the nominative ("koza").
   static const char* Meno(std::size_t Druh, bool Akuzativ);
 
+  // The control whose click makes Tah in the game as it stands.
+  TControl* Ovladac(const TVKKPozicia& Pozicia, const TVKKTah& Tah) const;
+  // The next action of a solution, or a wait while the boat is on its way; false when there
+  // is none or it changed nothing.
+  bool KrokRiesenia();
+
   // The pieces belong to the window for its whole life; each game's banks and boat refer to
   // them. The game is declared after them, so that it goes first.
   std::unique_ptr<TVlk> FVlk;
   std::unique_ptr<TKoza> FKoza;
   std::unique_ptr<TKapusta> FKapusta;
   std::unique_ptr<TVKK> FHra;
+  // Its timer is none of the window's components: the crossing takes the first timer among
+  // those, Timer1.
+  TPomoc FPomoc{*this, [this] { return KrokRiesenia(); }};
 };
 
 extern TForm2* Form2;

@@ -13,6 +13,7 @@ Module['page'] = {
   message: 'sprava',      // the line of its game's message
   state: 'stav',          // its state in words, read out as it changes
   control: 'ovladac',     // a control of the board
+  commands: 'prikazy',    // the row of the buttons that stand for the game's keys
   keyboard: 'klavesnica', // the board's class while it has the focus the keyboard brought it
   beside: 'vedla',        // the frame's class while its words stand beside the board
   loading: 'nacitava',    // what the page says while the program loads, gone once it shows

@@ -254,16 +254,20 @@ TEST_F(PlayTest, LosingLinesFinishTheGameUntilAnUndo) {
   }
 }
 
-TEST_F(PlayTest, UndoWithNothingRecordedStillJudgesTheBanks) {
+TEST_F(PlayTest, UndoWithNothingRecordedDoesNothingAtAllNotEvenJudge) {
   Click(Form1->M1L);
   Click(Form1->M2L);
+  const std::vector<std::string> Shown = VisibleFigures();
   Click(Form1->UndoImage);
-  EXPECT_EQ(Form1->Caption(), kLeftLost) << "passengers count on neither bank";
-  EXPECT_TRUE(Hra->JeKoniec());
-  Click(Form1->M3L);
-  EXPECT_EQ(Lodka()->DajPosadku(), 768) << "boarding is refused";
+  EXPECT_EQ(Form1->Caption(), kTitle) << "passengers count on neither bank";
+  EXPECT_FALSE(Hra->JeKoniec());
+  EXPECT_EQ(Posadky(), (std::vector<std::int32_t>{SlovoPosadky(4, 7), 0, SlovoPosadky(3, 0)}));
+  EXPECT_EQ(VisibleFigures(), Shown);
   Click(Form1->LodkaL2);
-  EXPECT_EQ(Lodka()->DajPosadku(), 256) << "landing still works";
+  Click(Form1->UndoImage);
+  Click(Form1->M3L);
+  EXPECT_EQ(Lodka()->DajPosadku(), SlovoPosadky(5, 0)) << "boarding goes on";
+  EXPECT_EQ(Form1->Caption(), kTitle);
   EXPECT_EQ(InvariantFault(), "");
 }
 

@@ -185,6 +185,25 @@ screenshot() {
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
 }
 
+# Writes, with the screenshot command $1, the picture into the file $2 once it holds still: the
+# same twice in a row, a fifth of a second apart. Fails when it never does within six seconds.
+held_shot() {
+  local last="" now
+  for _ in $(seq 30); do
+    sleep 0.2
+    "$1" "$2"
+    now=$(identify -format '%#' "$2")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+  done
+  fail "the window did not hold still"
+}
+
+# How many pixels differ between two pictures.
+differing_pixels() {
+  compare -metric AE "$1" "$2" null: 2>&1
+}
+
 # Closes the window through the window manager's protocol and expects a clean exit.
 close_and_expect_success() {
   "$1" "$WINDOW"

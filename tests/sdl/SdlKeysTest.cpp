@@ -29,6 +29,8 @@ TEST(SdlKeys, NamedKeysDigitsByPlaceAndLettersByLayout) {
       {SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, TKey::Up, 0},
       {SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_NONE, TKey::Down, 0},
       {SDL_SCANCODE_F2, SDLK_F2, KMOD_NONE, TKey::F2, 0},
+      {SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, TKey::F1, 0},
+      {SDL_SCANCODE_F9, SDLK_F9, KMOD_NONE, TKey::F9, 0},
       {SDL_SCANCODE_1, SDLK_1, KMOD_RSHIFT, TKey::Character, U'1'},
       {SDL_SCANCODE_1, SDLK_PLUS, KMOD_NONE, TKey::Character, U'1'},  // a Slovak layout's
       {SDL_SCANCODE_9, SDLK_9, KMOD_NONE, TKey::Character, U'9'},

@@ -97,6 +97,20 @@ TEST_F(FormTest, PressAndReleaseOnDifferentControlsIsNoClick) {
   EXPECT_EQ(Form->Log, std::vector<std::string>{"Low"});
 }
 
+TEST_F(FormTest, TheUsersInputIsToldBeforeItIsHandledAndTheProgramsOwnClicksAreNot) {
+  TTestForm* Form = Overlaps();
+  Form->OnInput = [Form](TObject*) { Form->Log.push_back("input"); };
+  HeadlessDriver::Click(Form, 2, 2);
+  HeadlessDriver::PressKey(Form, {TKey::Tab});
+  HeadlessDriver::PressKey(Form, {TKey::Enter});
+  Form->InvokeControl("High");
+  EXPECT_EQ(Form->Log,
+            (std::vector<std::string>{"input", "Low", "input", "input", "Low", "input", "High"}));
+  Form->Log.clear();
+  Form->ClickControl(Form->Images["Low"]);
+  EXPECT_EQ(Form->Log, std::vector<std::string>{"Low"});
+}
+
 TEST_F(FormTest, ErrorInAHandlerIsShownAndTheNextEventIsHandled) {
   TTestForm* Form =
       Application.CreateComponent<TTestForm>(R"(object F: TTestForm

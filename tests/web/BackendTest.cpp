@@ -118,6 +118,8 @@ TEST(WebKeys, NamedKeysDigitsByPlaceAndLettersByLayout) {
       {"ArrowLeft", "ArrowLeft", false, false, TKey::Left, 0},
       {"ArrowDown", "ArrowDown", false, false, TKey::Down, 0},
       {"F2", "F2", false, false, TKey::F2, 0},
+      {"F1", "F1", false, false, TKey::F1, 0},
+      {"F9", "F9", false, false, TKey::F9, 0},
       {"!", "Digit1", true, false, TKey::Character, U'1'},   // Shift+1 on a US layout
       {"+", "Digit1", false, false, TKey::Character, U'1'},  // the same key on a Slovak one
       {"Z", "KeyZ", true, true, TKey::Character, U'z'},

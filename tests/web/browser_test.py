@@ -677,7 +677,79 @@ def test_offline(browser, site, plan, steps):
         shutil.rmtree(served, ignore_errors=True)
 
 
-TESTS = {"first_boards": test_first_boards, "missionaries": test_missionaries,
+def buttons(game):
+    """The words of the buttons the page shows for the game's keys."""
+    return game.page.evaluate(
+        "[...document.querySelectorAll('.okno .prikazy button')].map(b => b.textContent)")
+
+
+def tap_button(game, label):
+    box = game.page.evaluate(
+        "(() => { const b = [...document.querySelectorAll('.okno .prikazy button')]"
+        ".find(b => b.textContent == %s), r = b.getBoundingClientRect(); "
+        "return [r.left + r.width / 2, r.top + r.height / 2]; })()" % json.dumps(label))
+    game.page.tap(*box)
+
+
+def wait_for_words(game, wanted, seconds):
+    """Waits until the board's state or message holds wanted."""
+    for _ in range(int(seconds * 5)):
+        if any(wanted in text for text in game.words()):
+            return
+        time.sleep(0.2)
+    raise Failure("after %d s the words are %s, without '%s'" % (seconds, game.words(), wanted))
+
+
+def test_help(browser, site, plan, steps):
+    """On a phone, by touch alone: the hint's button says the next action, redo's puts back
+    three crossings taken back pixel for pixel, and solving's plays to the win and stops at
+    a tap on the board."""
+    page, game = first_board(browser, site, plan, "misionari", device=PHONE)
+    check(buttons(game) == ["Rada", "Vyriešiť", "Znovu urobiť"], "the buttons are %s" % buttons(game))
+    tap_button(game, "Rada")
+    wait_for_words(game, "Rada: nalodiť misionára 1 z ľavého brehu", 5)
+    for step in steps["misionari"]["solution"]["steps"]:
+        game.tap(*step["click"])
+        if "Prevozov: 3." in game.words()[0]:
+            break
+    game.settled()
+    before, title = game.client_pixels(), game.titles()
+    undo = (411, 405)  # the arrow
+    for _ in range(3):
+        game.tap(*undo)
+    wait_for_words(game, "Prevozov: 0.", 5)
+    for _ in range(3):
+        tap_button(game, "Znovu urobiť")
+    wait_for_words(game, "Prevozov: 3.", 5)
+    game.settled()
+    check(game.client_pixels() == before and game.titles() == title,
+          "redo did not put back the board as it was")
+    tap_button(game, "Vyriešiť")
+    for _ in range(150):
+        if game.titles()[0] == "!!! ÚSPEŠNÝ PREVOZ !!!":
+            break
+        time.sleep(0.2)
+    expect_titles(game, "!!! ÚSPEŠNÝ PREVOZ !!!", "after solving")
+    game.tap(592, 424)  # "Znovu"
+    tap_button(game, "Vyriešiť")
+    time.sleep(2)
+    game.tap(600, 20)  # the bare sky
+    game.settled()
+    stopped = game.client_pixels()
+    time.sleep(2)
+    check(game.client_pixels() == stopped, "solving went on after a tap on the board")
+    expect_clean(page, site.origin)
+
+    page, game = first_board(browser, site, plan, "vlk-koza-kapusta", device=PHONE)
+    check(buttons(game) == ["Rada", "Vyriešiť"], "the buttons are %s" % buttons(game))
+    tap_button(game, "Rada")
+    wait_for_words(game, "Rada: naložiť kozu z pravého brehu do loďky", 5)
+    tap_button(game, "Vyriešiť")
+    wait_for_words(game, "NÁKLAD SA PODARILO PREVIEZŤ", 40)
+    expect_clean(page, site.origin)
+
+
+TESTS = {"first_boards": test_first_boards, "help": test_help, "missionaries": test_missionaries,
          "wolf_goat_cabbage": test_wolf_goat_cabbage, "keys": test_keys,
          "single_files": test_single_files, "without_decompression": test_without_decompression,
          "scale_two": test_scale_two, "phone": test_phone, "landscape": test_landscape,

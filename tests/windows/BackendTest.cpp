@@ -34,6 +34,8 @@ TEST(Win32Keys, NamedKeysDigitsAndLettersKeepTheirModifiers) {
       {VK_UP, false, false, TKey::Up, 0},
       {VK_DOWN, false, false, TKey::Down, 0},
       {VK_F2, false, false, TKey::F2, 0},
+      {VK_F1, false, false, TKey::F1, 0},
+      {VK_F9, false, false, TKey::F9, 0},
       {'1', true, false, TKey::Character, U'1'},
       {'3', false, false, TKey::Character, U'3'},
       {'Z', false, true, TKey::Character, U'z'},

@@ -5,7 +5,7 @@
 #include "KeyNames.h"
 
 std::optional<TKeyStroke> KeyStrokeOf(const SDL_Keysym& Key) {
-  static constexpr std::array<TNamedKey<SDL_Keycode>, 11> kNamed = {{
+  static constexpr std::array<TNamedKey<SDL_Keycode>, 13> kNamed = {{
       {SDLK_TAB, TKey::Tab},
       {SDLK_RETURN, TKey::Enter},
       {SDLK_KP_ENTER, TKey::Enter},
@@ -16,7 +16,9 @@ std::optional<TKeyStroke> KeyStrokeOf(const SDL_Keysym& Key) {
       {SDLK_RIGHT, TKey::Right},
       {SDLK_UP, TKey::Up},
       {SDLK_DOWN, TKey::Down},
+      {SDLK_F1, TKey::F1},
       {SDLK_F2, TKey::F2},
+      {SDLK_F9, TKey::F9},
   }};
   const bool Shift = (Key.mod & KMOD_SHIFT) != 0;
   const bool Control = (Key.mod & KMOD_CTRL) != 0;

@@ -30,7 +30,7 @@ char32_t OnlyCodePoint(std::string_view Text) {
 
 std::optional<TKeyStroke> KeyStrokeOf(std::string_view Key, std::string_view Code, bool Shift,
                                       bool Control) {
-  static constexpr std::array<TNamedKey<std::string_view>, 10> kNamed = {{
+  static constexpr std::array<TNamedKey<std::string_view>, 12> kNamed = {{
       {"Tab", TKey::Tab},
       {"Enter", TKey::Enter},
       {" ", TKey::Space},
@@ -40,7 +40,9 @@ std::optional<TKeyStroke> KeyStrokeOf(std::string_view Key, std::string_view Cod
       {"ArrowRight", TKey::Right},
       {"ArrowUp", TKey::Up},
       {"ArrowDown", TKey::Down},
+      {"F1", TKey::F1},
       {"F2", TKey::F2},
+      {"F9", TKey::F9},
   }};
   if (const auto Named = NamedKeyOf(kNamed, Key)) {
     return TKeyStroke{*Named, 0, Shift, Control};

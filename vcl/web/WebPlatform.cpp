@@ -105,6 +105,25 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
   });
 });
 
+// A button below the board, or beside it with the text, that stands for a key of the window:
+// a tap or a click on it is the key Index of the window's commands.
+EM_JS(void, WebAddCommand, (int Id, int Index, const char* Label, const void* Self), {
+  var Page = Module['page'];
+  var Frame = document.getElementById(Page.frame + '-' + Id);
+  var Bar = document.getElementById(Page.commands + '-' + Id);
+  if (!Bar) {
+    Bar = document.createElement('div');
+    Bar.className = Page.commands;
+    Bar.id = Page.commands + '-' + Id;
+    Frame.insertBefore(Bar, document.getElementById(Page.state + '-' + Id));
+  }
+  var Button = document.createElement('button');
+  Button.type = 'button';
+  Button.textContent = UTF8ToString(Label);
+  Button.addEventListener('click', function() { _WebCommand(Self, Index); });
+  Bar.appendChild(Button);
+});
+
 EM_JS(void, WebCloseFrame, (int Id), {
   var Frame = document.getElementById(Module['page'].frame + '-' + Id);
   if (Frame) {
@@ -181,6 +200,13 @@ EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
       if (!Child.classList.contains(Page.board) && !Child.classList.contains(Page.state)) {
         Taken += Beside ? 0 : Child.getBoundingClientRect().height;
       }
+    }
+    // Where the game's buttons stand in the message's row, that row is as high as the higher.
+    var Message = document.getElementById(Page.message + '-' + Id).getBoundingClientRect();
+    var Bar = document.getElementById(Page.commands + '-' + Id);
+    var Buttons = Bar ? Bar.getBoundingClientRect() : null;
+    if (!Beside && Buttons && Math.abs(Buttons.top - Message.top) < 1) {
+      Taken -= Math.min(Buttons.height, Message.height);
     }
     var Column = Beside ? document.getElementById(Page.bar + '-' + Id).getBoundingClientRect().width : 0;
     return [Math.max(0, Room.clientWidth - Column - 3), Math.max(0, Room.clientHeight - Taken - 3)];
@@ -330,6 +356,10 @@ class TWebWindow : public TPlatformWindow {
     if (Wanted.Icon != nullptr) {
       SetIcon(*Wanted.Icon, Wanted.IconKey);
     }
+    FCommands = Wanted.Commands;
+    for (std::size_t I = 0; I < FCommands.size(); ++I) {
+      WebAddCommand(FId, static_cast<int>(I), FCommands[I].Label.c_str(), this);
+    }
     FSelector = BoardSelector(FId);
     emscripten_set_keydown_callback(FSelector.c_str(), this, false, &TWebWindow::OnKey);
     FPlatform.Add(this);
@@ -433,6 +463,17 @@ class TWebWindow : public TPlatformWindow {
     Out.Y = ClientAt(PixelAt(Y * FLayout.PixelsHigh), FLayout.PixelsHigh, FHeight);
     FPlatform.Deliver(Out);
   }
+  // A tap or a click on the button of command Index.
+  void Command(int Index) {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= FCommands.size()) {
+      return;
+    }
+    TPlatformEvent Out;
+    Out.Kind = TPlatformEvent::KeyDown;
+    Out.Window = this;
+    Out.Stroke = FCommands[static_cast<std::size_t>(Index)].Stroke;
+    FPlatform.Deliver(Out);
+  }
   // The keyboard came to the canvas from elsewhere in the page: the first control (the last,
   // coming back) takes the focus, unless one still has it.
   void FocusIn(bool Backward) {
@@ -497,9 +538,11 @@ class TWebWindow : public TPlatformWindow {
   std::string FMessage;              // the message last described
   int FFocused = -1;                 // the focused control last described
   std::vector<std::uint32_t> FRgba;  // the canvas part being put, as the page takes it
+  // The keys the page's buttons press.
+  std::vector<TWindowCommand> FCommands;
 };
 
-// The page's pointer and focus listeners call these with the window they belong to.
+// The page's pointer, focus and button listeners call these with the window they belong to.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void WebPointerEvent(TWebWindow* Window, int Release, double X, double Y) {
@@ -508,6 +551,10 @@ EMSCRIPTEN_KEEPALIVE void WebPointerEvent(TWebWindow* Window, int Release, doubl
 
 EMSCRIPTEN_KEEPALIVE void WebFocusIn(TWebWindow* Window, int Backward) {
   Window->FocusIn(Backward != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void WebCommand(TWebWindow* Window, int Index) {
+  Window->Command(Index);
 }
 
 }  // extern "C"

@@ -8,7 +8,7 @@
 #include "KeyNames.h"
 
 std::optional<TKeyStroke> KeyStrokeOf(unsigned VirtualKey, bool Shift, bool Control) {
-  static constexpr std::array<TNamedKey<unsigned>, 10> kNamed = {{
+  static constexpr std::array<TNamedKey<unsigned>, 12> kNamed = {{
       {VK_TAB, TKey::Tab},
       {VK_RETURN, TKey::Enter},
       {VK_SPACE, TKey::Space},
@@ -18,7 +18,9 @@ std::optional<TKeyStroke> KeyStrokeOf(unsigned VirtualKey, bool Shift, bool Cont
       {VK_RIGHT, TKey::Right},
       {VK_UP, TKey::Up},
       {VK_DOWN, TKey::Down},
+      {VK_F1, TKey::F1},
       {VK_F2, TKey::F2},
+      {VK_F9, TKey::F9},
   }};
   if (const auto Named = NamedKeyOf(kNamed, VirtualKey)) {
     return TKeyStroke{*Named, 0, Shift, Control};
