@@ -1,8 +1,9 @@
 // Tells of what the system shows and runs over the class library's window: "loops" prints the
 // system's loops that the window's thread is in ("menu" in a menu's, "movesize" in a drag's)
 // and "popup" when a popup menu (the window menu) shows; "message" prints the text of an open
-// message box in UTF-8 and presses its OK button, and fails when none is open.
-// Usage: system_windows loops|message
+// message box in UTF-8 and presses its OK button, and fails when none is open; "close" posts
+// WM_CLOSE to the window, as the task bar's "Close window" does.
+// Usage: system_windows loops|message|close
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -50,8 +51,12 @@ int main(int argc, char** argv) {
                 FindVisible(L"#32768") != nullptr ? " popup" : "");
     return 0;
   }
+  if (What == "close") {
+    HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
+    return Window != nullptr && PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
   if (What != "message") {
-    std::fprintf(stderr, "usage: system_windows loops|message\n");
+    std::fprintf(stderr, "usage: system_windows loops|message|close\n");
     return 2;
   }
   HWND Box = FindVisible(L"#32770");

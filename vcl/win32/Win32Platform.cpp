@@ -206,6 +206,11 @@ class TWin32Window : public TPlatformWindow {
     // A window that goes keeps no menu open and no drag going: the system's loop for them
     // would hold the program (a close from the task bar while the window menu is open).
     SendMessageW(FWindow, WM_CANCELMODE, 0, 0);
+    if (FMovingOrSizing) {
+      // Wine's loop of a held caption outlives the capture and waits for the button's release,
+      // which a hidden window never receives; it ends on Escape, wherever that comes from.
+      PostMessageW(FWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+    }
     ShowWindow(FWindow, SW_HIDE);
   }
 
@@ -233,12 +238,23 @@ class TWin32Window : public TPlatformWindow {
         ReleaseCapture();
         Deliver(TPlatformEvent::Release, LParam);
         return 0;
+      case WM_ENTERSIZEMOVE:
+        FMovingOrSizing = true;
+        return 0;
+      case WM_EXITSIZEMOVE:
+        FMovingOrSizing = false;
+        return 0;
       case WM_CLOSE:
         FPlatform.Deliver(EventOf(TPlatformEvent::Close, this));
         return 0;
       case WM_KEYDOWN:
         // The system keys (Alt with any key, F10) come as WM_SYSKEYDOWN, which is the system's:
-        // its window menu, Alt+F4, the menu's letters.
+        // its window menu, Alt+F4, the menu's letters. Ctrl+Alt, which is also how AltGr comes,
+        // comes as WM_KEYDOWN and is the system's too: the characters it types are no keys of
+        // the game's.
+        if (GetKeyState(VK_MENU) < 0) {
+          return DefWindowProcW(FWindow, Message, WParam, LParam);
+        }
         if (auto Stroke = KeyStrokeOf(static_cast<unsigned>(WParam), GetKeyState(VK_SHIFT) < 0,
                                       GetKeyState(VK_CONTROL) < 0)) {
           TPlatformEvent Event = EventOf(TPlatformEvent::KeyDown, this);
@@ -352,6 +368,7 @@ class TWin32Window : public TPlatformWindow {
   int FHeight;
   int FScale = 1;
   DWORD FStyle = 0;
+  bool FMovingOrSizing = false;  // within the system's loop of a held caption or border
   std::unique_ptr<TDibFrame> FFrame;
   HWND FWindow = nullptr;
   // Shown by the window, so destroyed after it; the form's picture is both, big and small.
