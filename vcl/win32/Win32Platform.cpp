@@ -273,6 +273,10 @@ class TWin32Window : public TPlatformWindow {
         }
         return 0;
       }
+      case WM_DISPLAYCHANGE:
+        // The screen took another size: the scale that fits it, as at the start.
+        Fit(FPlatform.Dpi().ForWindow(FWindow));
+        return 0;
       default:
         return DefWindowProcW(FWindow, Message, WParam, LParam);
     }
