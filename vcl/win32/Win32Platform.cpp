@@ -21,16 +21,38 @@ constexpr int kDefaultDpi = 96;
 // The fewest bits per pixel that GDI can show the frame's colours at.
 constexpr int kFewestDisplayBits = 15;
 
+// The string of the program's identity (win32_program_identity in vcl/win32/CMakeLists.txt):
+// its name as its installer knows it, whatever path it was started by.
+constexpr UINT kIdentityString = 1;
+
 // The program's file name without its folder and extension: what its message boxes are titled.
 std::wstring ProgramName() {
-  wchar_t Path[MAX_PATH];
-  const DWORD Length = GetModuleFileNameW(nullptr, Path, MAX_PATH);
-  std::wstring Name(Path, Length);
+  // A path may be longer than MAX_PATH; the buffer grows until the whole of it fits.
+  std::wstring Name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD Length = GetModuleFileNameW(nullptr, Name.data(), static_cast<DWORD>(Name.size()));
+    if (Length < Name.size()) {
+      Name.resize(Length);
+      break;
+    }
+    Name.resize(Name.size() * 2);
+  }
   Name.erase(0, Name.find_last_of(L"\\/") + 1);
   if (auto Dot = Name.find_last_of(L'.'); Dot != std::wstring::npos) {
     Name.erase(Dot);
   }
   return Name;
+}
+
+// The name that says the program runs: its identity's where it has one, else its file's.
+std::wstring RunningName() {
+  const wchar_t* Identity = nullptr;
+  // With no buffer, LoadStringW gives a pointer to the resource's own text and its length.
+  const int Length = LoadStringW(GetModuleHandleW(nullptr), kIdentityString,
+                                 reinterpret_cast<wchar_t*>(&Identity), 0);
+  return L"Local\\" +
+         (Length > 0 ? std::wstring(Identity, static_cast<std::size_t>(Length)) : ProgramName()) +
+         L".running";
 }
 
 RECT RectOf(const TRect& Rect) {
@@ -429,7 +451,7 @@ TWin32Platform::TWin32Platform() {
   }
   // Held while the program runs, so that its installer and uninstaller can tell (see
   // cmake/WindowsPackage.cmake); the system releases it when the program ends.
-  FRunning = CreateMutexW(nullptr, FALSE, (L"Local\\" + ProgramName() + L".running").c_str());
+  FRunning = CreateMutexW(nullptr, FALSE, RunningName().c_str());
 }
 
 TWin32Platform::~TWin32Platform() {
