@@ -133,10 +133,17 @@ state() {
     [ -d "$folder" ] && (cd "$folder" && find . -type f -exec md5sum {} + | sed "s|  \.|  $folder|")
   done | sort
   shortcuts
+  uninstall_shortcut
   has_key "$uninstall_key" && echo "uninstall key: $(entry InstallLocation)"
   has_key "$vendor_key" && echo "vendor key"
 }
 shortcuts() { find "$PREFIX/drive_c" -name '*.lnk' \( -name 'Ľudožrúti*' -o -name 'Vlk, koza*' \); }
+# The Start-menu shortcut to the uninstaller, named in the installer's language.
+uninstall_shortcut() { find "$PREFIX/drive_c" -name '*.lnk' \( -name 'Uninstall*' -o -name 'Odinštal*' \); }
+expect_uninstall_shortcut() {
+  [ "$(uninstall_shortcut | sed 's|.*/||')" = "$1" ] ||
+    fail "the uninstaller's shortcut after $2: $(uninstall_shortcut), not $1"
+}
 # Runs the Uninstall entry's silent command as a script or a package manager does.
 uninstall() {
   local command exe rest args
@@ -170,6 +177,7 @@ trap 'cleanup; cleanup_folders' EXIT
 cleanup_folders
 $RUN "$installer" /S '/D=C:\RiverCrossingTest' >/dev/null 2>&1 || fail "the installer failed"
 expect_installed_in "$first" "the installation" 'C:\RiverCrossingTest'
+expect_uninstall_shortcut Uninstall.lnk "the installation in English"
 
 # The entry as the list of programs shows it, each value of its type.
 size=$(du -sk --apparent-size "$first" | cut -f1)
@@ -211,9 +219,15 @@ done
 rm -r "$long"
 
 # Installed again, the game goes where it is; installed into another folder, it goes there and
-# the copy before goes away: one copy, one entry.
-$RUN "$installer" /S >/dev/null 2>&1 || fail "the second installation failed"
+# the copy before goes away: one copy, one entry. The second installation speaks Slovak, under a
+# Slovak locale compiled for the test.
+mkdir -p "$WORK/locales"
+localedef -i sk_SK -f UTF-8 "$WORK/locales/sk_SK.UTF-8" >/dev/null 2>&1 ||
+  [ -d "$WORK/locales/sk_SK.UTF-8" ] || fail "cannot compile the locale sk_SK.UTF-8"
+LOCPATH="$WORK/locales" WINE_LOCALE=sk_SK.UTF-8 $RUN "$installer" /S >/dev/null 2>&1 ||
+  fail "the second installation failed"
 expect_installed_in "$first" "the second installation" 'C:\RiverCrossingTest'
+expect_uninstall_shortcut Odinštalovať.lnk "the installation in Slovak"
 [ -e "$second" ] && fail "the second installation made $second"
 $RUN "$installer" /S '/D=C:\RiverCrossingOther' >/dev/null 2>&1 ||
   fail "the installation into another folder failed"
