@@ -6,12 +6,13 @@
 # licence. Run silently under Wine, the installer puts everything, the Start-menu shortcuts and
 # the Uninstall entry (each value of its type) in place; while an installed game runs, started
 # by an upper-case or a long path, neither the uninstaller (as the entry runs it) nor another
-# installation changes anything, nor leaves a folder, and both fail; installed again, the game
+# installation changes anything, nor leaves a folder, and both fail (not silent, after asking
+# to close the game in the locale's language, English or Slovak); installed again, the game
 # stays where it is, and installed into another folder, it moves there; the uninstaller then
 # takes everything away, its registry keys and the vendor's included.
-# Usage: package.sh BUILD_DIR "RUNNER PREFIX" OBJDUMP SOURCE_DIR WMCLOSE VERSION
+# Usage: package.sh BUILD_DIR "RUNNER PREFIX" OBJDUMP SOURCE_DIR WMCLOSE VERSION SYSTEM_WINDOWS
 set -uo pipefail
-BUILD=$1 RUN=$2 OBJDUMP=$3 SOURCE=$4 WMCLOSE=$5 VERSION=$6
+BUILD=$1 RUN=$2 OBJDUMP=$3 SOURCE=$4 WMCLOSE=$5 VERSION=$6 SYSTEM_WINDOWS=$7
 source "$(dirname "$0")/winsession.sh"
 PREFIX=${RUN##* }
 cd "$BUILD" || exit 1
@@ -175,6 +176,11 @@ expect_installed_in() {
 cleanup_folders() { rm -rf "$first" "$second" "$long"; }
 trap 'cleanup; cleanup_folders' EXIT
 cleanup_folders
+# A Slovak locale of the test's own, compiled from the locales' sources.
+mkdir -p "$WORK/locales"
+localedef -i sk_SK -f UTF-8 "$WORK/locales/sk_SK.UTF-8" >/dev/null 2>&1 ||
+  [ -d "$WORK/locales/sk_SK.UTF-8" ] || fail "cannot compile the locale sk_SK.UTF-8"
+in_locale() { LOCPATH="$WORK/locales" WINE_LOCALE=$1 "${@:2}"; }
 $RUN "$installer" /S '/D=C:\RiverCrossingTest' >/dev/null 2>&1 || fail "the installer failed"
 expect_installed_in "$first" "the installation" 'C:\RiverCrossingTest'
 expect_uninstall_shortcut Uninstall.lnk "the installation in English"
@@ -218,13 +224,40 @@ for path in 'C:\RIVERCROSSINGTEST\BIN\MISIONARI.EXE' "$long_path"; do
 done
 rm -r "$long"
 
+# Not silent, the installer and the uninstaller say so in the locale's language before their
+# first page, and refused, end with status 2, having changed nothing.
+asks_to_close() {
+  local locale=$1 wanted=$2 program=$3 text="" status=0
+  shift 3
+  in_locale "$locale" $RUN "$program" "$@" >/dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 100); do
+    text=$(run_windows "$SYSTEM_WINDOWS" message) && break
+    sleep 0.1
+  done
+  wait "$pid" || status=$?
+  [ "$(head -n1 <<<"$text")" = "$wanted" ] ||
+    fail "under $locale ${program##*\\} asked '$text', not '$wanted'"
+  [ "$status" -eq 2 ] || fail "refused under $locale, ${program##*\\} ended with status $status"
+}
+start_program $RUN "$first/bin/misionari.exe"
+installed=$(state)
+for locale in C.UTF-8=Close sk_SK.UTF-8=Zatvorte; do
+  case ${locale#*=} in
+    Close) wanted="Close the games that run:" ;;
+    Zatvorte) wanted="Zatvorte bežiace hry:" ;;
+  esac
+  asks_to_close "${locale%=*}" "$wanted" "$installer"
+  asks_to_close "${locale%=*}" "$wanted" 'C:\RiverCrossingTest\Uninstall.exe' '_?=C:\RiverCrossingTest'
+done
+[ "$(state)" = "$installed" ] ||
+  fail "refused, the installer or uninstaller changed: $(diff <(echo "$installed") <(state))"
+close_and_expect_success "$WMCLOSE"
+
 # Installed again, the game goes where it is; installed into another folder, it goes there and
 # the copy before goes away: one copy, one entry. The second installation speaks Slovak, under a
 # Slovak locale compiled for the test.
-mkdir -p "$WORK/locales"
-localedef -i sk_SK -f UTF-8 "$WORK/locales/sk_SK.UTF-8" >/dev/null 2>&1 ||
-  [ -d "$WORK/locales/sk_SK.UTF-8" ] || fail "cannot compile the locale sk_SK.UTF-8"
-LOCPATH="$WORK/locales" WINE_LOCALE=sk_SK.UTF-8 $RUN "$installer" /S >/dev/null 2>&1 ||
+in_locale sk_SK.UTF-8 $RUN "$installer" /S >/dev/null 2>&1 ||
   fail "the second installation failed"
 expect_installed_in "$first" "the second installation" 'C:\RiverCrossingTest'
 expect_uninstall_shortcut Odinštalovať.lnk "the installation in Slovak"
