@@ -450,7 +450,7 @@ TWin32Platform::TWin32Platform() {
                     ")");
   }
   // Held while the program runs, so that its installer and uninstaller can tell (see
-  // cmake/WindowsPackage.cmake); the system releases it when the program ends.
+  // packaging/windows/NSIS.template.in); the system releases it when the program ends.
   FRunning = CreateMutexW(nullptr, FALSE, RunningName().c_str());
 }
 
