@@ -3,8 +3,9 @@
 // and "popup" when a popup menu (the window menu) shows; "message" prints the text of an open
 // message box in UTF-8 and presses its OK button, and fails when none is open; "close" posts
 // WM_CLOSE to the window, as the task bar's "Close window" does; "display WIDTH HEIGHT" changes
-// the display's mode to that size, as a user does in the display's settings.
-// Usage: system_windows loops|message|close|display WIDTH HEIGHT
+// the display's mode to that size, as a user does in the display's settings; "move X Y" puts
+// the window's top-left corner at that point of the screen, as a drag does.
+// Usage: system_windows loops|message|close|display WIDTH HEIGHT|move X Y
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -54,6 +55,15 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (What == "move" && argc == 4) {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
+    return Window != nullptr &&
+                   SetWindowPos(Window, nullptr, std::atoi(argv[2]), std::atoi(argv[3]), 0, 0,
+                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
+               ? 0
+               : 1;
+  }
   if (What == "loops") {
     HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
     GUITHREADINFO Info{};
@@ -72,7 +82,8 @@ int main(int argc, char** argv) {
     return Window != nullptr && PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
   }
   if (What != "message" || argc != 2) {
-    std::fprintf(stderr, "usage: system_windows loops|message|close|display WIDTH HEIGHT\n");
+    std::fprintf(stderr,
+                 "usage: system_windows loops|message|close|display WIDTH HEIGHT|move X Y\n");
     return 2;
   }
   HWND Box = FindVisible(L"#32770");

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -296,8 +297,10 @@ class TWin32Window : public TPlatformWindow {
         return 0;
       }
       case WM_DISPLAYCHANGE:
-        // The screen took another size: the scale that fits it, as at the start.
+        // The screen took another size: the scale that fits it, as at the start, and the
+        // window back within it where it now reaches beyond its edges.
         Fit(FPlatform.Dpi().ForWindow(FWindow));
+        KeepWithinWorkArea();
         return 0;
       default:
         return DefWindowProcW(FWindow, Message, WParam, LParam);
@@ -368,6 +371,24 @@ class TWin32Window : public TPlatformWindow {
     SetWindowPos(FWindow, nullptr, 0, 0, Outer.cx, Outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(FWindow, nullptr, FALSE);
+  }
+
+  // Moves the window, as little as it takes, to lie within its monitor's work area (from its
+  // top-left corner, where the window is larger).
+  void KeepWithinWorkArea() {
+    MONITORINFO Info{};
+    Info.cbSize = sizeof Info;
+    GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTONEAREST), &Info);
+    RECT Window;
+    GetWindowRect(FWindow, &Window);
+    const RECT& Work = Info.rcWork;
+    const LONG Left =
+        std::max(Work.left, std::min(Window.left, Work.right - (Window.right - Window.left)));
+    const LONG Top =
+        std::max(Work.top, std::min(Window.top, Work.bottom - (Window.bottom - Window.top)));
+    if (Left != Window.left || Top != Window.top) {
+      SetWindowPos(FWindow, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   }
 
   void Paint() {
