@@ -242,13 +242,10 @@ asks_to_close() {
 }
 start_program $RUN "$first/bin/misionari.exe"
 installed=$(state)
-for locale in C.UTF-8=Close sk_SK.UTF-8=Zatvorte; do
-  case ${locale#*=} in
-    Close) wanted="Close the games that run:" ;;
-    Zatvorte) wanted="Zatvorte bežiace hry:" ;;
-  esac
-  asks_to_close "${locale%=*}" "$wanted" "$installer"
-  asks_to_close "${locale%=*}" "$wanted" 'C:\RiverCrossingTest\Uninstall.exe' '_?=C:\RiverCrossingTest'
+for pair in "C.UTF-8=Close the games that run:" "sk_SK.UTF-8=Zatvorte bežiace hry:"; do
+  asks_to_close "${pair%%=*}" "${pair#*=}" "$installer"
+  asks_to_close "${pair%%=*}" "${pair#*=}" 'C:\RiverCrossingTest\Uninstall.exe' \
+    '_?=C:\RiverCrossingTest'
 done
 [ "$(state)" = "$installed" ] ||
   fail "refused, the installer or uninstaller changed: $(diff <(echo "$installed") <(state))"
