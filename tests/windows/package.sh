@@ -122,11 +122,21 @@ long="$PREFIX/drive_c/$(printf 'd%.0s' {1..120})"
 target=$first
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ludozruti a misionari'
 vendor_key='HKLM\Software\River Crossing developers'
-has_key() { $RUN reg query "$1" >/dev/null 2>&1; }
+# Reads the registry as reg does (its arguments) and prints what it finds; fails when it finds
+# nothing. Asked again when reg fails otherwise, as it seldom does under load.
+reg_query() {
+  local out
+  for _ in 1 2 3; do
+    out=$($RUN reg query "$@" 2>&1) && { tr -d '\r' <<<"$out"; return 0; }
+    grep -q "Unable to find" <<<"$out" && return 1
+    sleep 0.2
+  done
+  fail "reg query $* failed: $out"
+}
+has_key() { reg_query "$1" >/dev/null; }
 # The type and the value of the Uninstall entry's value NAME: "REG_SZ text".
 entry() {
-  $RUN reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
-    sed -n "s/^ *$1 \{1,\}\(REG_[A-Z_]*\) \{1,\}/\1 /p"
+  reg_query "$uninstall_key" /v "$1" | sed -n "s/^ *$1 \{1,\}\(REG_[A-Z_]*\) \{1,\}/\1 /p"
 }
 # What the installations are: their files with their sums, the shortcuts, the registry keys.
 state() {
