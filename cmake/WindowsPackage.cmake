@@ -43,40 +43,22 @@ set(CPACK_PACKAGE_EXECUTABLES ${shortcuts})
 set(CPACK_NSIS_DISPLAY_NAME "Ľudožrúti a misionári")
 set(CPACK_NSIS_PACKAGE_NAME "Ľudožrúti a misionári")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\misionari.exe")
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
-# A running game holds its exe open, so neither the installer nor the uninstaller touches
-# anything while one runs: each game holds the mutex "Local\<exe name>.running" while it runs
-# (vcl/win32), and both ask to close the games that hold theirs, or, when silent or refused,
-# end with status 2 and no change. Each a function of its own, for the installer and
-# (un.) the uninstaller.
-set(games_closed "")
-foreach(side "" "un.")
-  string(APPEND games_closed "Function ${side}GamesClosed\n  retry:\n  StrCpy $1 \"\"\n")
-  foreach(program IN LISTS windows_programs)
-    string(APPEND games_closed
-           "  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w \"Local\\${program}.running\") p .r0'\n"
-           "  StrCmp $0 0 +3\n"
-           "    System::Call 'kernel32::CloseHandle(p r0)'\n"
-           "    StrCpy $1 \"$1$\\r$\\n    ${windows_name_${program}}\"\n")
-  endforeach()
-  string(APPEND games_closed
-         "  StrCmp $1 \"\" closed\n"
-         "  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \"Close the games that run:$1$\\r$\\n$\\r$\\nZatvorte bežiace hry.\" /SD IDCANCEL IDRETRY retry\n"
-         "  RMDir $INSTDIR\n"
-         "  Abort \"The games still run; nothing was changed.\"\n"
-         "  closed:\nFunctionEnd\n")
+# The installer and uninstaller are the project's own script (packaging/windows/NSIS.template.in,
+# which says what they do); here is what it names: the games whose running stops both (each
+# holds the mutex "Local\<exe name>.running" while it runs, vcl/win32), the installer's icon and
+# version, and the read-me that the list of programs links to.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(CPACK_NSIS_RUNNING_GAMES "")
+foreach(program IN LISTS windows_programs)
+  string(APPEND CPACK_NSIS_RUNNING_GAMES
+         "  !insertmacro GameRuns \"${program}\" \"${windows_name_${program}}\"\n")
 endforeach()
-# A 64-bit Unicode installer (for the names). The vendor's own key holds only this program's,
-# which the uninstaller removes; then the vendor's key goes too, when nothing else is in it.
-# RMDir above takes back only the empty folder that the installer has just made.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode
-${games_closed}
-Function un.onUninstSuccess
-  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
-FunctionEnd")
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "Call GamesClosed")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.GamesClosed")
+set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icons/misionari.ico")
+set(CPACK_NSIS_MUI_UNIICON "${CPACK_NSIS_MUI_ICON}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE CPACK_NSIS_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1
+     ENCODING UTF-8)
+set(CPACK_NSIS_ABOUT_FILE README.txt)
 # 64-bit programs in 64-bit Program Files.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)

@@ -22,8 +22,9 @@ if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
   # The web edition: its compiler, the compressor of its modules, the browser its pages are
   # tested in, and the driver's socket.
   packages+=(emscripten zopfli chromium python3-websocket)
-  # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back.
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip icoutils)
+  # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back,
+  # its installer run under a Slovak locale that the test compiles from the locales' sources.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip icoutils locales)
 fi
 # The measurements: npm, which installs Lighthouse for the project alone (into build/npm),
 # unless the machine's Node.js brings an npm of its own.

@@ -97,13 +97,19 @@ start_display() {
   fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 }
 
-# Starts a program and waits for its window; sets APP_PID and WINDOW.
+# Starts a program and waits for its window; sets APP_PID and WINDOW. A search ends with an
+# error when a window it looks at goes meanwhile (as Wine's short-lived windows do), so it is
+# asked again until the window is found.
 start_program() {
   "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
-  WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --pid "$APP_PID" 2>/dev/null | head -n1) ||
-    fail "no window appeared: $(cat "$WORK/program.log")"
-  [ -n "$WINDOW" ] || fail "no window appeared"
+  WINDOW=""
+  for _ in $(seq 100); do
+    WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -n1) || true
+    [ -n "$WINDOW" ] && return 0
+    sleep 0.1
+  done
+  fail "no window appeared: $(cat "$WORK/program.log")"
 }
 
 # Waits until the window's title is the given text; with WMNAME naming the title reader

@@ -1,12 +1,16 @@
 // Tells of what the system shows and runs over the class library's window: "loops" prints the
 // system's loops that the window's thread is in ("menu" in a menu's, "movesize" in a drag's)
 // and "popup" when a popup menu (the window menu) shows; "message" prints the text of an open
-// message box in UTF-8 and presses its OK button, and fails when none is open.
-// Usage: system_windows loops|message
+// message box in UTF-8 and presses its OK button, and fails when none is open; "close" posts
+// WM_CLOSE to the window, as the task bar's "Close window" does; "display WIDTH HEIGHT" changes
+// the display's mode to that size, as a user does in the display's settings; "move X Y" puts
+// the window's top-left corner at that point of the screen, as a drag does.
+// Usage: system_windows loops|message|close|display WIDTH HEIGHT|move X Y
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 
@@ -36,7 +40,30 @@ HWND FindVisible(const wchar_t* Name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string What = argc == 2 ? argv[1] : "";
+  const std::string What = argc >= 2 ? argv[1] : "";
+  if (What == "display" && argc == 4) {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);  // its pixels
+    DEVMODEW Mode{};
+    Mode.dmSize = sizeof Mode;
+    Mode.dmPelsWidth = static_cast<DWORD>(std::atoi(argv[2]));
+    Mode.dmPelsHeight = static_cast<DWORD>(std::atoi(argv[3]));
+    Mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+    const LONG Result = ChangeDisplaySettingsExW(nullptr, &Mode, nullptr, 0, nullptr);
+    if (Result != DISP_CHANGE_SUCCESSFUL) {
+      std::fprintf(stderr, "system_windows: the display's mode was not changed (%ld)\n", Result);
+      return 1;
+    }
+    return 0;
+  }
+  if (What == "move" && argc == 4) {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
+    return Window != nullptr &&
+                   SetWindowPos(Window, nullptr, std::atoi(argv[2]), std::atoi(argv[3]), 0, 0,
+                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
+               ? 0
+               : 1;
+  }
   if (What == "loops") {
     HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
     GUITHREADINFO Info{};
@@ -50,8 +77,13 @@ int main(int argc, char** argv) {
                 FindVisible(L"#32768") != nullptr ? " popup" : "");
     return 0;
   }
-  if (What != "message") {
-    std::fprintf(stderr, "usage: system_windows loops|message\n");
+  if (What == "close") {
+    HWND Window = FindWindowW(L"TPlatformWindow", nullptr);
+    return Window != nullptr && PostMessageW(Window, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
+  if (What != "message" || argc != 2) {
+    std::fprintf(stderr,
+                 "usage: system_windows loops|message|close|display WIDTH HEIGHT|move X Y\n");
     return 2;
   }
   HWND Box = FindVisible(L"#32770");

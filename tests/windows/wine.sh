@@ -6,8 +6,10 @@
 # pipes open after it ends; the server ends itself, and its services with it, a minute after
 # its last program, and the tests' cleanup (end_servers.sh) ends it at once. Wine runs in a
 # UTF-8 locale whatever the caller's: it names the files it makes in the locale's character set,
-# and the games' names need more than ASCII. A new prefix gets WINE_DPI, when set, as its
-# screen's dots per inch.
+# and the games' names need more than ASCII; WINE_LOCALE, when set, names another UTF-8 locale,
+# whose language Windows' user interface then has. A new prefix gets WINE_DPI, when set, as its
+# screen's dots per inch, and WINE_DESKTOP (WIDTHxHEIGHT), when set, as a desktop of Wine's own
+# of that size in a window of the display, whose mode the programs may change.
 # With --prepare, only prepares the prefix and leaves no server behind: a server keeps the
 # screen's size from the display it started on, so it is started by the first program run.
 # Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
@@ -20,7 +22,7 @@ if [ "$1" = --prepare ]; then
 fi
 export WINEPREFIX=$1
 shift
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=${WINE_LOCALE:-C.UTF-8}
 mkdir -p "$WINEPREFIX"
 # A prepared prefix whose server runs (signal 0 finds it) is ready.
 if ! $prepare_only && [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then
@@ -34,6 +36,10 @@ fi
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 9>&-
     if [ -n "${WINE_DPI:-}" ]; then
       wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WINE_DPI" /f 9>&-
+    fi
+    if [ -n "${WINE_DESKTOP:-}" ]; then
+      wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f 9>&-
+      wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$WINE_DESKTOP" /f 9>&-
     fi
     wineserver -k
     wineserver -w

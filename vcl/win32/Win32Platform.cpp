@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -21,16 +22,38 @@ constexpr int kDefaultDpi = 96;
 // The fewest bits per pixel that GDI can show the frame's colours at.
 constexpr int kFewestDisplayBits = 15;
 
+// The string of the program's identity (win32_program_identity in vcl/win32/CMakeLists.txt):
+// its name as its installer knows it, whatever path it was started by.
+constexpr UINT kIdentityString = 1;
+
 // The program's file name without its folder and extension: what its message boxes are titled.
 std::wstring ProgramName() {
-  wchar_t Path[MAX_PATH];
-  const DWORD Length = GetModuleFileNameW(nullptr, Path, MAX_PATH);
-  std::wstring Name(Path, Length);
+  // A path may be longer than MAX_PATH; the buffer grows until the whole of it fits.
+  std::wstring Name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD Length = GetModuleFileNameW(nullptr, Name.data(), static_cast<DWORD>(Name.size()));
+    if (Length < Name.size()) {
+      Name.resize(Length);
+      break;
+    }
+    Name.resize(Name.size() * 2);
+  }
   Name.erase(0, Name.find_last_of(L"\\/") + 1);
   if (auto Dot = Name.find_last_of(L'.'); Dot != std::wstring::npos) {
     Name.erase(Dot);
   }
   return Name;
+}
+
+// The name that says the program runs: its identity's where it has one, else its file's.
+std::wstring RunningName() {
+  const wchar_t* Identity = nullptr;
+  // With no buffer, LoadStringW gives a pointer to the resource's own text and its length.
+  const int Length = LoadStringW(GetModuleHandleW(nullptr), kIdentityString,
+                                 reinterpret_cast<wchar_t*>(&Identity), 0);
+  return L"Local\\" +
+         (Length > 0 ? std::wstring(Identity, static_cast<std::size_t>(Length)) : ProgramName()) +
+         L".running";
 }
 
 RECT RectOf(const TRect& Rect) {
@@ -206,6 +229,11 @@ class TWin32Window : public TPlatformWindow {
     // A window that goes keeps no menu open and no drag going: the system's loop for them
     // would hold the program (a close from the task bar while the window menu is open).
     SendMessageW(FWindow, WM_CANCELMODE, 0, 0);
+    if (FMovingOrSizing) {
+      // Wine's loop of a held caption outlives the capture and waits for the button's release,
+      // which a hidden window never receives; it ends on Escape, wherever that comes from.
+      PostMessageW(FWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+    }
     ShowWindow(FWindow, SW_HIDE);
   }
 
@@ -233,12 +261,23 @@ class TWin32Window : public TPlatformWindow {
         ReleaseCapture();
         Deliver(TPlatformEvent::Release, LParam);
         return 0;
+      case WM_ENTERSIZEMOVE:
+        FMovingOrSizing = true;
+        return 0;
+      case WM_EXITSIZEMOVE:
+        FMovingOrSizing = false;
+        return 0;
       case WM_CLOSE:
         FPlatform.Deliver(EventOf(TPlatformEvent::Close, this));
         return 0;
       case WM_KEYDOWN:
         // The system keys (Alt with any key, F10) come as WM_SYSKEYDOWN, which is the system's:
-        // its window menu, Alt+F4, the menu's letters.
+        // its window menu, Alt+F4, the menu's letters. Ctrl+Alt, which is also how AltGr comes,
+        // comes as WM_KEYDOWN and is the system's too: the characters it types are no keys of
+        // the game's.
+        if (GetKeyState(VK_MENU) < 0) {
+          return DefWindowProcW(FWindow, Message, WParam, LParam);
+        }
         if (auto Stroke = KeyStrokeOf(static_cast<unsigned>(WParam), GetKeyState(VK_SHIFT) < 0,
                                       GetKeyState(VK_CONTROL) < 0)) {
           TPlatformEvent Event = EventOf(TPlatformEvent::KeyDown, this);
@@ -257,6 +296,12 @@ class TWin32Window : public TPlatformWindow {
         }
         return 0;
       }
+      case WM_DISPLAYCHANGE:
+        // The screen took another size: the scale that fits it, as at the start, and the
+        // window back within it where it now reaches beyond its edges.
+        Fit(FPlatform.Dpi().ForWindow(FWindow));
+        KeepWithinWorkArea();
+        return 0;
       default:
         return DefWindowProcW(FWindow, Message, WParam, LParam);
     }
@@ -328,6 +373,24 @@ class TWin32Window : public TPlatformWindow {
     InvalidateRect(FWindow, nullptr, FALSE);
   }
 
+  // Moves the window, as little as it takes, to lie within its monitor's work area (from its
+  // top-left corner, where the window is larger).
+  void KeepWithinWorkArea() {
+    MONITORINFO Info{};
+    Info.cbSize = sizeof Info;
+    GetMonitorInfoW(MonitorFromWindow(FWindow, MONITOR_DEFAULTTONEAREST), &Info);
+    RECT Window;
+    GetWindowRect(FWindow, &Window);
+    const RECT& Work = Info.rcWork;
+    const LONG Left =
+        std::max(Work.left, std::min(Window.left, Work.right - (Window.right - Window.left)));
+    const LONG Top =
+        std::max(Work.top, std::min(Window.top, Work.bottom - (Window.bottom - Window.top)));
+    if (Left != Window.left || Top != Window.top) {
+      SetWindowPos(FWindow, nullptr, Left, Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+
   void Paint() {
     PAINTSTRUCT Painting;
     HDC Target = BeginPaint(FWindow, &Painting);
@@ -352,6 +415,7 @@ class TWin32Window : public TPlatformWindow {
   int FHeight;
   int FScale = 1;
   DWORD FStyle = 0;
+  bool FMovingOrSizing = false;  // within the system's loop of a held caption or border
   std::unique_ptr<TDibFrame> FFrame;
   HWND FWindow = nullptr;
   // Shown by the window, so destroyed after it; the form's picture is both, big and small.
@@ -407,8 +471,8 @@ TWin32Platform::TWin32Platform() {
                     ")");
   }
   // Held while the program runs, so that its installer and uninstaller can tell (see
-  // cmake/WindowsPackage.cmake); the system releases it when the program ends.
-  FRunning = CreateMutexW(nullptr, FALSE, (L"Local\\" + ProgramName() + L".running").c_str());
+  // packaging/windows/NSIS.template.in); the system releases it when the program ends.
+  FRunning = CreateMutexW(nullptr, FALSE, RunningName().c_str());
 }
 
 TWin32Platform::~TWin32Platform() {
