@@ -7,7 +7,7 @@
 # its last program, and the tests' cleanup (end_servers.sh) ends it at once. Wine runs in a
 # UTF-8 locale whatever the caller's: it names the files it makes in the locale's character set,
 # and the games' names need more than ASCII. A new prefix gets WINE_DPI, when set, as its
-# screen's dots per inch.
+# screen's dots per inch. WINE_DLL_OVERRIDES, when set, is added to the DLLs Wine is told of.
 # With --prepare, only prepares the prefix and leaves no server behind: a server keeps the
 # screen's size from the display it started on, so it is started by the first program run.
 # Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
@@ -20,7 +20,7 @@ if [ "$1" = --prepare ]; then
 fi
 export WINEPREFIX=$1
 shift
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=${WINE_DLL_OVERRIDES:+;$WINE_DLL_OVERRIDES}" LC_ALL=C.UTF-8
 mkdir -p "$WINEPREFIX"
 # A prepared prefix whose server runs (signal 0 finds it) is ready.
 if ! $prepare_only && [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then

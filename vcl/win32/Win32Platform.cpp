@@ -9,6 +9,7 @@
 
 #include "Diagnostics.h"
 #include "SysUtils.h"
+#include "Win32Automation.h"
 #include "Win32Keys.h"
 #include "Win32Strings.h"
 
@@ -218,7 +219,13 @@ class TWin32Window : public TPlatformWindow {
   // The system asks for the invalidated parts to be painted once its queue is empty.
   void Present() override {}
 
+  bool Describes() const override { return true; }
+  void Describe(const TAccessibleView& View) override { FAutomation.Describe(View); }
+
   LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
+    if (LRESULT Answer = 0; FAutomation.Handles(FWindow, Message, WParam, LParam, Answer)) {
+      return Answer;
+    }
     switch (Message) {
       case WM_PAINT:
         Paint();
@@ -358,6 +365,13 @@ class TWin32Window : public TPlatformWindow {
   bool FProgramIcons = false;
   TOwnedIcon FBigIcon;
   TOwnedIcon FSmallIcon;
+  // What assistive technology asks of the window; its requests come as the window's events.
+  TWin32Automation FAutomation{[this](TPlatformEvent::TKind Kind, const std::string& Control) {
+                                 TPlatformEvent Event = EventOf(Kind, this);
+                                 Event.Control = Control;
+                                 FPlatform.Deliver(Event);
+                               },
+                               [this] { return FScale; }};
 };
 
 // A window of no size that is never shown, which only receives the timer of the next deadline:
