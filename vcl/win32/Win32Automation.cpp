@@ -3,14 +3,18 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "Win32Strings.h"
 
 // What the providers of one window read: the window's words as last described, and where the
 // requests of assistive technology go. Outlives the window while the system holds providers,
-// which then answer that their element is gone.
+// which then answer that their element is gone. The system may call the providers on a thread
+// of its own (Wine does), so each reads and writes under Lock, which is never held while the
+// system is called: its call may wait for that thread.
 struct TAutomationTree {
+  std::recursive_mutex Lock;
   HWND Window = nullptr;  // null until the system first asks, and once the window is gone
   UINT Request = 0;
   std::function<int()> Scale;
@@ -39,6 +43,11 @@ struct TAutomationTree {
   void Post(TPlatformEvent::TKind Kind, const std::string& Id) {
     Requests.emplace_back(Kind, Id);
     PostMessageW(Window, Request, 0, 0);
+  }
+  std::unique_lock<std::recursive_mutex> Hold() { return std::unique_lock(Lock); }
+  void SetWindow(HWND To) {
+    const auto Held = Hold();
+    Window = To;
   }
   BSTR String(const std::string& Text) const { return Core->AllocString(Widen(Text).c_str()); }
   // Rect, in client coordinates at scale 1, on the screen.
@@ -129,6 +138,7 @@ class TRootProvider final : public IRawElementProviderSimple,
   }
   HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID Property, VARIANT* Out) override {
     Out->vt = VT_EMPTY;
+    const auto Held = FTree->Hold();
     if (FTree->Gone()) {
       return kUiaElementNotAvailable;
     }
@@ -146,13 +156,17 @@ class TRootProvider final : public IRawElementProviderSimple,
   }
   HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** Out) override {
     *Out = nullptr;
-    return FTree->Gone() ? kUiaElementNotAvailable
-                         : FTree->Core->HostProviderFromHwnd(FTree->Window, Out);
+    auto Held = FTree->Hold();
+    HWND Window = FTree->Window;
+    Held.unlock();
+    return Window == nullptr ? kUiaElementNotAvailable
+                             : FTree->Core->HostProviderFromHwnd(Window, Out);
   }
 
   HRESULT STDMETHODCALLTYPE Navigate(NavigateDirection Direction,
                                      IRawElementProviderFragment** Out) override {
     *Out = nullptr;
+    const auto Held = FTree->Hold();
     if (FTree->Gone()) {
       return kUiaElementNotAvailable;
     }
@@ -177,11 +191,13 @@ class TRootProvider final : public IRawElementProviderSimple,
     *Out = nullptr;
     return S_OK;
   }
+  // From any thread: the window of the system's focus.
   HRESULT STDMETHODCALLTYPE SetFocus() override {
+    const auto Held = FTree->Hold();
     if (FTree->Gone()) {
       return kUiaElementNotAvailable;
     }
-    ::SetFocus(FTree->Window);
+    SetForegroundWindow(FTree->Window);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_FragmentRoot(IRawElementProviderFragmentRoot** Out) override {
@@ -192,6 +208,7 @@ class TRootProvider final : public IRawElementProviderSimple,
   HRESULT STDMETHODCALLTYPE ElementProviderFromPoint(double X, double Y,
                                                      IRawElementProviderFragment** Out) override {
     *Out = nullptr;
+    const auto Held = FTree->Hold();
     if (FTree->Gone()) {
       return kUiaElementNotAvailable;
     }
@@ -208,6 +225,7 @@ class TRootProvider final : public IRawElementProviderSimple,
   }
   HRESULT STDMETHODCALLTYPE GetFocus(IRawElementProviderFragment** Out) override {
     *Out = nullptr;
+    const auto Held = FTree->Hold();
     if (FTree->Gone()) {
       return kUiaElementNotAvailable;
     }
@@ -260,6 +278,7 @@ class TElementProvider final : public IRawElementProviderSimple,
   }
   HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID Property, VARIANT* Out) override {
     Out->vt = VT_EMPTY;
+    const auto Held = FTree->Hold();
     const int Index = Position();
     if (Index < 0) {
       return kUiaElementNotAvailable;
@@ -295,7 +314,7 @@ class TElementProvider final : public IRawElementProviderSimple,
         SetString(*FTree, Out, *FControl);
         break;
       case UIA_HasKeyboardFocusPropertyId:
-        SetBool(Out, Index == View.Focused && ::GetFocus() == FTree->Window);
+        SetBool(Out, Index == View.Focused && GetForegroundWindow() == FTree->Window);
         break;
       case UIA_IsKeyboardFocusablePropertyId:
       case UIA_IsEnabledPropertyId:
@@ -315,6 +334,7 @@ class TElementProvider final : public IRawElementProviderSimple,
   HRESULT STDMETHODCALLTYPE Navigate(NavigateDirection Direction,
                                      IRawElementProviderFragment** Out) override {
     *Out = nullptr;
+    const auto Held = FTree->Hold();
     const int Index = Position();
     if (Index < 0) {
       return kUiaElementNotAvailable;
@@ -336,6 +356,7 @@ class TElementProvider final : public IRawElementProviderSimple,
   }
   HRESULT STDMETHODCALLTYPE GetRuntimeId(SAFEARRAY** Out) override {
     *Out = nullptr;
+    const auto Held = FTree->Hold();
     if (Position() < 0) {
       return kUiaElementNotAvailable;
     }
@@ -352,6 +373,7 @@ class TElementProvider final : public IRawElementProviderSimple,
   }
   HRESULT STDMETHODCALLTYPE get_BoundingRectangle(UiaRect* Out) override {
     *Out = {};
+    const auto Held = FTree->Hold();
     const int Index = Position();
     if (Index < 0) {
       return kUiaElementNotAvailable;
@@ -366,6 +388,7 @@ class TElementProvider final : public IRawElementProviderSimple,
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE SetFocus() override {
+    const auto Held = FTree->Hold();
     if (Position() < 0) {
       return kUiaElementNotAvailable;
     }
@@ -376,6 +399,7 @@ class TElementProvider final : public IRawElementProviderSimple,
   }
   HRESULT STDMETHODCALLTYPE get_FragmentRoot(IRawElementProviderFragmentRoot** Out) override {
     *Out = nullptr;
+    const auto Held = FTree->Hold();
     if (Position() < 0) {
       return kUiaElementNotAvailable;
     }
@@ -386,10 +410,12 @@ class TElementProvider final : public IRawElementProviderSimple,
   // Acts later, from the window's own message: UI Automation's call must not wait for what
   // the program does.
   HRESULT STDMETHODCALLTYPE Invoke() override {
+    auto Held = FTree->Hold();
     if (Position() < 0) {
       return kUiaElementNotAvailable;
     }
     FTree->Post(TPlatformEvent::Invoke, *FControl);
+    Held.unlock();
     if (FTree->Core->ClientsAreListening()) {
       FTree->Core->RaiseAutomationEvent(this, kUiaInvokedEvent);
     }
@@ -421,12 +447,6 @@ IRawElementProviderFragment* ChildAt(const TTree& Tree, int Position) {
       Tree, Position < Controls ? std::optional(Tree->View.Controls[Position].Id) : std::nullopt);
 }
 
-// Holds a provider made for one call of the system's.
-struct TProviderHold {
-  IRawElementProviderSimple* Provider;
-  ~TProviderHold() { Provider->Release(); }
-};
-
 IRawElementProviderSimple* ElementOf(const TTree& Tree, int Position) {
   IRawElementProviderFragment* Fragment = ChildAt(Tree, Position);
   IRawElementProviderSimple* Simple = nullptr;
@@ -447,19 +467,20 @@ TWin32Automation::TWin32Automation(TAct Act, std::function<int()> Scale, TLoad L
 }
 
 TWin32Automation::~TWin32Automation() {
-  FTree->Window = nullptr;
+  FTree->SetWindow(nullptr);
 }
 
 bool TWin32Automation::Handles(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam,
                                LRESULT& Result) {
   if (Message == WM_GETOBJECT && static_cast<LONG>(LParam) == kUiaRootObject) {
+    // Loaded here on the window's thread, before any provider exists, and kept.
     if (!FTree->Core) {
       FTree->Core = FLoad();
       if (!FTree->Core) {
         return false;
       }
     }
-    FTree->Window = Window;
+    FTree->SetWindow(Window);
     auto* Root = new TRootProvider(FTree);
     Result = FTree->Core->ReturnRawElementProvider(Window, WParam, LParam, Root);
     Root->Release();
@@ -467,72 +488,112 @@ bool TWin32Automation::Handles(HWND Window, UINT Message, WPARAM WParam, LPARAM 
   }
   if (Message == FRequest && FRequest != 0) {
     // Each request as the window's other events, taken off first: acting may describe anew.
-    while (!FTree->Requests.empty()) {
+    for (;;) {
+      auto Held = FTree->Hold();
+      if (FTree->Requests.empty()) {
+        break;
+      }
       auto [Kind, Id] = std::move(FTree->Requests.front());
       FTree->Requests.pop_front();
+      Held.unlock();
       FAct(Kind, Id);
     }
     Result = 0;
     return true;
   }
-  if (Message == WM_DESTROY && !FTree->Gone()) {
+  if (Message == WM_DESTROY && FTree->Core) {
     // The system lets go of the window's providers, which answer from now on that it is gone.
     FTree->Core->ReturnRawElementProvider(Window, 0, 0, nullptr);
-    FTree->Window = nullptr;
+    FTree->SetWindow(nullptr);
   }
   return false;
 }
 
+// One thing to tell the system, about the element of Provider (held until told).
+struct TAutomationEvent {
+  IRawElementProviderSimple* Provider;
+  enum { Structure, Property, Event, Notification } What;
+  int Id = 0;       // the property or the event
+  std::string Old;  // the property's text before
+  std::string New;  // the property's text now, or the notification's
+};
+
 void TWin32Automation::Describe(const TAccessibleView& View) {
-  TAccessibleView Before = std::exchange(FTree->View, View);
-  if (FTree->Gone() || !FTree->Core->ClientsAreListening()) {
+  if (!FTree->Core || !FTree->Core->ClientsAreListening()) {
+    const auto Held = FTree->Hold();
+    FTree->View = View;
     return;
   }
-  const TUiaCore& Core = *FTree->Core;
-  TProviderHold Root{new TRootProvider(FTree)};
-  auto Changed = [&](IRawElementProviderSimple* Element, PROPERTYID Property,
-                     const std::string& Old, const std::string& New) {
-    VARIANT From{}, To{};
-    SetString(*FTree, &From, Old);
-    SetString(*FTree, &To, New);
-    Core.RaisePropertyChangedEvent(Element, Property, From, To);
-    Core.FreeString(From.bstrVal);
-    Core.FreeString(To.bstrVal);
-  };
-  const bool SameControls =
-      Before.Controls.size() == View.Controls.size() &&
-      std::equal(View.Controls.begin(), View.Controls.end(), Before.Controls.begin(),
-                 [](const auto& A, const auto& B) { return A.Id == B.Id; });
-  if (!SameControls || Before.Message.empty() != View.Message.empty()) {
-    Core.RaiseStructureChangedEvent(Root.Provider, kUiaChildrenInvalidated, nullptr, 0);
-  }
-  if (SameControls) {
-    for (std::size_t I = 0; I < View.Controls.size(); ++I) {
+  // What changed, worked out under the lock; told to the system after.
+  std::vector<TAutomationEvent> Events;
+  {
+    const auto Held = FTree->Hold();
+    const TAccessibleView Before = std::exchange(FTree->View, View);
+    if (FTree->Gone()) {
+      return;
+    }
+    const bool SameControls =
+        Before.Controls.size() == View.Controls.size() &&
+        std::equal(View.Controls.begin(), View.Controls.end(), Before.Controls.begin(),
+                   [](const auto& A, const auto& B) { return A.Id == B.Id; });
+    auto Root = [&] { return static_cast<IRawElementProviderSimple*>(new TRootProvider(FTree)); };
+    if (!SameControls || Before.Message.empty() != View.Message.empty()) {
+      Events.push_back({Root(), TAutomationEvent::Structure, 0, {}, {}});
+    }
+    for (std::size_t I = 0; SameControls && I < View.Controls.size(); ++I) {
       if (View.Controls[I].Name != Before.Controls[I].Name) {
-        TProviderHold Element{ElementOf(FTree, static_cast<int>(I))};
-        Changed(Element.Provider, UIA_NamePropertyId, Before.Controls[I].Name,
-                View.Controls[I].Name);
+        Events.push_back({ElementOf(FTree, static_cast<int>(I)), TAutomationEvent::Property,
+                          UIA_NamePropertyId, Before.Controls[I].Name, View.Controls[I].Name});
+      }
+    }
+    if (View.State != Before.State) {
+      Events.push_back(
+          {Root(), TAutomationEvent::Property, UIA_HelpTextPropertyId, Before.State, View.State});
+    }
+    if (View.Focused >= 0 && (View.Focused != Before.Focused || !SameControls)) {
+      Events.push_back(
+          {ElementOf(FTree, View.Focused), TAutomationEvent::Event, kUiaFocusChangedEvent, {}, {}});
+    }
+    if (!View.Message.empty() && View.Message != Before.Message) {
+      if (FTree->Core->RaiseNotificationEvent != nullptr) {
+        Events.push_back({Root(), TAutomationEvent::Notification, 0, {}, View.Message});
+      } else {
+        Events.push_back({ElementOf(FTree, static_cast<int>(View.Controls.size())),
+                          TAutomationEvent::Event,
+                          kUiaLiveRegionChangedEvent,
+                          {},
+                          {}});
       }
     }
   }
-  if (View.State != Before.State) {
-    Changed(Root.Provider, UIA_HelpTextPropertyId, Before.State, View.State);
-  }
-  if (View.Focused >= 0 && (View.Focused != Before.Focused || !SameControls)) {
-    TProviderHold Element{ElementOf(FTree, View.Focused)};
-    Core.RaiseAutomationEvent(Element.Provider, kUiaFocusChangedEvent);
-  }
-  if (!View.Message.empty() && View.Message != Before.Message) {
-    if (Core.RaiseNotificationEvent != nullptr) {
-      BSTR Text = FTree->String(View.Message);
-      BSTR Activity = FTree->String("message");
-      Core.RaiseNotificationEvent(Root.Provider, kUiaActionCompleted, kUiaImportantMostRecent, Text,
-                                  Activity);
-      Core.FreeString(Text);
-      Core.FreeString(Activity);
-    } else {
-      TProviderHold Message{ElementOf(FTree, static_cast<int>(View.Controls.size()))};
-      Core.RaiseAutomationEvent(Message.Provider, kUiaLiveRegionChangedEvent);
+  const TUiaCore& Core = *FTree->Core;
+  for (TAutomationEvent& Event : Events) {
+    switch (Event.What) {
+      case TAutomationEvent::Structure:
+        Core.RaiseStructureChangedEvent(Event.Provider, kUiaChildrenInvalidated, nullptr, 0);
+        break;
+      case TAutomationEvent::Property: {
+        VARIANT From{}, To{};
+        SetString(*FTree, &From, Event.Old);
+        SetString(*FTree, &To, Event.New);
+        Core.RaisePropertyChangedEvent(Event.Provider, Event.Id, From, To);
+        Core.FreeString(From.bstrVal);
+        Core.FreeString(To.bstrVal);
+        break;
+      }
+      case TAutomationEvent::Event:
+        Core.RaiseAutomationEvent(Event.Provider, Event.Id);
+        break;
+      case TAutomationEvent::Notification: {
+        BSTR Text = FTree->String(Event.New);
+        BSTR Activity = FTree->String("message");
+        Core.RaiseNotificationEvent(Event.Provider, kUiaActionCompleted, kUiaImportantMostRecent,
+                                    Text, Activity);
+        Core.FreeString(Text);
+        Core.FreeString(Activity);
+        break;
+      }
     }
+    Event.Provider->Release();
   }
 }
