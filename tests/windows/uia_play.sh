@@ -4,7 +4,8 @@
 # for the system's UI Automation beside a copy of the game, and reads what the provider told it:
 # the tree's buttons, the focus following SetFocus and Tab, an Invoke event for each click, and
 # the game's last message raised as a notification (or, without that, as a live region's change).
-# Usage: uia_play.sh "RUNNER PREFIX" CLIENT_AREA WMCLOSE GAME PLAN_CLICKS STANDIN_DLL UIA_ASK
+# PLAY is a planner's exe, whose solution is played, or the stand-in's steps, ';' between them.
+# Usage: uia_play.sh "RUNNER PREFIX" CLIENT_AREA WMCLOSE GAME PLAY STANDIN_DLL UIA_ASK
 #                    TITLE MESSAGE_EVENT MESSAGE [SCALE]
 set -uo pipefail
 source "$(dirname "$0")/winsession.sh"
@@ -15,14 +16,19 @@ start_display
 # The planners print "X Y" lines (the missionaries game, after "solution", with its title last)
 # or "click X Y" and "wait" lines; after each step the stand-in waits for the window to hold
 # still.
-args=()
-[[ $(basename "$PLAN") == plan_clicks* ]] && args=(solution)
-run_windows "$PLAN" "${args[@]}" >"$WORK/plan" || fail "no plan"
+if [[ $PLAN == *.exe ]]; then
+  args=()
+  [[ $(basename "$PLAN") == plan_clicks* ]] && args=(solution)
+  run_windows "$PLAN" "${args[@]}" >"$WORK/plan" || fail "no plan"
+else
+  tr ';' '\n' <<<"$PLAN" >"$WORK/plan"
+fi
 {
   echo "scale $SCALE"
-  awk '$1 == "click" || $1 == "wait" { print } $1 ~ /^[0-9]+$/ && NF == 2 { print "click", $1, $2 }' "$WORK/plan"
+  awk '$1 ~ /^(click|invoke|wait)$/ { print } $1 ~ /^[0-9]+$/ && NF == 2 { print "click", $1, $2 }' \
+    "$WORK/plan"
 } >"$WORK/play"
-clicks=$(grep -c '^click' "$WORK/play")
+clicks=$(grep -cE '^(click|invoke)' "$WORK/play")
 
 mkdir "$WORK/game"
 cp "$GAME" "$STANDIN" "$WORK/game/"
@@ -40,8 +46,13 @@ grep -q '^done' "$WORK/log" || fail "the play did not end: $(tail -n3 "$WORK/log
 [ "$(grep -c '^focus' "$WORK/log")" -ge 2 ] || fail "fewer than two focus events"
 invoked=$(grep -c '^invoked' "$WORK/log")
 [ "$invoked" -eq "$clicks" ] || fail "$invoked Invoke events for $clicks clicks"
-last=$(grep -E '^(notification|live) ' "$WORK/log" | tail -n1)
-[ "$last" = "$EVENT $MESSAGE" ] || fail "the last message event is '$last', not '$EVENT $MESSAGE'"
+# The message may come at the end of the last crossing.
+for _ in $(seq 100); do
+  last=$(grep -E '^(notification|live) ' "$WORK/log" | tail -n1)
+  [ "$last" = "$EVENT $MESSAGE" ] && break
+  sleep 0.1
+done
+[ "$last" = "$EVENT $MESSAGE" ] || fail "the last message event is '$last', not '$EVENT $MESSAGE': $(cat "$WORK/log")"
 if [ "$EVENT" = notification ]; then
   ! grep -q '^live ' "$WORK/log" || fail "a live region's change where notifications are had"
 fi

@@ -6,7 +6,8 @@
 //
 // The play is read from the file named by UIA_PLAY (a Windows path): a line "scale N", then
 // "click X Y" lines, client points at scale 1, each acted on by Invoke on the button whose
-// rectangle holds the point, and "wait" lines, each until the window next changes. Before the
+// rectangle holds the point, "invoke ID" lines, Invoke on the button of that automation id,
+// and "wait" lines, each until the window next changes. Before the
 // clicks the provider's tree is checked and the focus moved, by the provider's SetFocus and by Tab.
 // What it saw goes, a line each, to UIA_LOG:
 //   button ID NAME           each control at the start, in the tree's order
@@ -75,8 +76,9 @@ int Number(IRawElementProviderSimple* Element, PROPERTYID Property) {
 }
 
 struct TStep {
-  bool Click;  // else a wait
-  POINT Point;
+  enum { Click, Invoke, Wait } What;
+  POINT Point;     // of a click
+  std::string Id;  // of an invoke
 };
 
 struct TChild {
@@ -102,9 +104,11 @@ class TPlayer {
       if (Word == "scale") {
         Play >> FScale;
       } else if (Word == "click" && Play >> X >> Y) {
-        FSteps.push_back({true, {X, Y}});
+        FSteps.push_back({TStep::Click, {X, Y}, {}});
+      } else if (Word == "invoke" && Play >> Word) {
+        FSteps.push_back({TStep::Invoke, {}, Word});
       } else if (Word == "wait") {
-        FSteps.push_back({false, {}});
+        FSteps.push_back({TStep::Wait, {}, {}});
       }
     }
     if (FRoot == nullptr || FLog == nullptr) {
@@ -283,9 +287,19 @@ class TPlayer {
       Write("done");
       return false;
     }
-    if (!FSteps[Index].Click) {
+    if (FSteps[Index].What == TStep::Wait) {
       FWaitingFrom = FEvents;
       return true;
+    }
+    if (FSteps[Index].What == TStep::Invoke) {
+      IRawElementProviderFragment* Button = Find(FSteps[Index].Id);
+      if (Button == nullptr) {
+        Fail("no button " + FSteps[Index].Id);
+        return false;
+      }
+      auto* Simple = As<IRawElementProviderSimple>(Button);
+      Button->Release();
+      return Invoke(Simple, FSteps[Index].Id);
     }
     const POINT Client = FSteps[Index].Point;
     POINT Point{Client.x * FScale, Client.y * FScale};
@@ -311,15 +325,22 @@ class TPlayer {
     if (Simple == nullptr || Text(Simple, UIA_AutomationIdPropertyId) != *Under) {
       Fail("the element at " + Where.str() + " is not " + *Under);
     }
-    IUnknown* Pattern = nullptr;
-    if (Simple != nullptr) {
-      Simple->GetPatternProvider(UIA_InvokePatternId, &Pattern);
-      Simple->Release();
+    if (AtPoint != nullptr) {
       AtPoint->Release();
+    }
+    return Invoke(Simple, *Under);
+  }
+
+  // Invoke on Element (which it releases), the button Id.
+  bool Invoke(IRawElementProviderSimple* Element, const std::string& Id) {
+    IUnknown* Pattern = nullptr;
+    if (Element != nullptr) {
+      Element->GetPatternProvider(UIA_InvokePatternId, &Pattern);
+      Element->Release();
     }
     auto* Invoke = As<IUiaInvokeProvider>(Pattern);
     if (Invoke == nullptr || FAILED(Invoke->Invoke())) {
-      Fail("no Invoke on " + *Under);
+      Fail("no Invoke on " + Id);
       return false;
     }
     Invoke->Release();
