@@ -25,8 +25,8 @@ else
 fi
 {
   echo "scale $SCALE"
-  awk '$1 ~ /^(click|invoke|wait)$/ { print } $1 ~ /^[0-9]+$/ && NF == 2 { print "click", $1, $2 }' \
-    "$WORK/plan"
+  awk '$1 ~ /^(click|invoke|wait)$/ { print }
+       $1 ~ /^[0-9]+$/ && NF == 2 { print "click", $1, $2 }' "$WORK/plan"
 } >"$WORK/play"
 clicks=$(grep -cE '^(click|invoke)' "$WORK/play")
 
@@ -52,7 +52,8 @@ for _ in $(seq 100); do
   [ "$last" = "$EVENT $MESSAGE" ] && break
   sleep 0.1
 done
-[ "$last" = "$EVENT $MESSAGE" ] || fail "the last message event is '$last', not '$EVENT $MESSAGE': $(cat "$WORK/log")"
+[ "$last" = "$EVENT $MESSAGE" ] ||
+  fail "the last message event is '$last', not '$EVENT $MESSAGE'; the log: $(cat "$WORK/log")"
 if [ "$EVENT" = notification ]; then
   ! grep -q '^live ' "$WORK/log" || fail "a live region's change where notifications are had"
 fi
