@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Win32Strings.h"
+#include "Win32UiaCore.h"
 
 // What the providers of one window read: the window's words as last described, and where the
 // requests of assistive technology go. Outlives the window while the system holds providers,
@@ -16,7 +17,7 @@
 struct TAutomationTree {
   std::recursive_mutex Lock;
   HWND Window = nullptr;  // null until the system first asks, and once the window is gone
-  UINT Request = 0;
+  UINT Request = 0;       // the message a provider posts the window for each request
   std::function<int()> Scale;
   std::optional<TUiaCore> Core;
   TAccessibleView View;
@@ -457,12 +458,9 @@ IRawElementProviderSimple* ElementOf(const TTree& Tree, int Position) {
 
 }  // namespace
 
-TWin32Automation::TWin32Automation(TAct Act, std::function<int()> Scale, TLoad Load)
-    : FAct(std::move(Act)),
-      FLoad(Load),
-      FRequest(RegisterWindowMessageW(L"TWin32Automation.Request")),
-      FTree(std::make_shared<TAutomationTree>()) {
-  FTree->Request = FRequest;
+TWin32Automation::TWin32Automation(TAct Act, std::function<int()> Scale)
+    : FAct(std::move(Act)), FTree(std::make_shared<TAutomationTree>()) {
+  FTree->Request = RegisterWindowMessageW(L"TWin32Automation.Request");
   FTree->Scale = std::move(Scale);
 }
 
@@ -475,7 +473,7 @@ bool TWin32Automation::Handles(HWND Window, UINT Message, WPARAM WParam, LPARAM 
   if (Message == WM_GETOBJECT && static_cast<LONG>(LParam) == kUiaRootObject) {
     // Loaded here on the window's thread, before any provider exists, and kept.
     if (!FTree->Core) {
-      FTree->Core = FLoad();
+      FTree->Core = TUiaCore::Load();
       if (!FTree->Core) {
         return false;
       }
@@ -486,7 +484,7 @@ bool TWin32Automation::Handles(HWND Window, UINT Message, WPARAM WParam, LPARAM 
     Root->Release();
     return true;
   }
-  if (Message == FRequest && FRequest != 0) {
+  if (Message == FTree->Request && FTree->Request != 0) {
     // Each request as the window's other events, taken off first: acting may describe anew.
     for (;;) {
       auto Held = FTree->Hold();

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "Platform.h"
-#include "Win32UiaCore.h"
+
+// After the class library's headers, whose RGB the system's macro of that name would replace.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 
 struct TAutomationTree;
 
@@ -17,10 +20,9 @@ class TWin32Automation {
  public:
   // Act hands a request of assistive technology (Invoke or Focus, with the control's Id) to
   // the program; it is called from the window's own message, never within the system's call.
-  // Scale is the window's scale now. Load gives the system's functions.
+  // Scale is the window's scale now.
   using TAct = std::function<void(TPlatformEvent::TKind, const std::string&)>;
-  using TLoad = std::optional<TUiaCore> (*)();
-  TWin32Automation(TAct Act, std::function<int()> Scale, TLoad Load = &TUiaCore::Load);
+  TWin32Automation(TAct Act, std::function<int()> Scale);
   ~TWin32Automation();
   TWin32Automation(const TWin32Automation&) = delete;
   TWin32Automation& operator=(const TWin32Automation&) = delete;
@@ -33,7 +35,5 @@ class TWin32Automation {
 
  private:
   TAct FAct;
-  TLoad FLoad;
-  UINT FRequest;                           // the message a provider posts for each request
   std::shared_ptr<TAutomationTree> FTree;  // shared with the providers the system holds
 };
