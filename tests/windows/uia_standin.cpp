@@ -161,8 +161,10 @@ class TPlayer {
   }
   void Fail(const std::string& What) { Write("fail " + What); }
 
-  std::vector<TChild> Children() {
-    std::vector<TChild> Out;
+  // Walks the root's children in order, each given to Stop until it says so: that child's
+  // provider, held, or null after the last.
+  template <typename TStop>
+  IRawElementProviderFragment* Walk(TStop Stop) {
     auto* Root = As<IRawElementProviderFragment>(FRoot);
     IRawElementProviderFragment* Next = nullptr;
     Root->Navigate(NavigateDirection_FirstChild, &Next);
@@ -173,26 +175,7 @@ class TPlayer {
                    Number(Simple, UIA_ControlTypePropertyId)};
       Next->get_BoundingRectangle(&Child.Rect);
       Simple->Release();
-      Out.push_back(Child);
-      IRawElementProviderFragment* After = nullptr;
-      Next->Navigate(NavigateDirection_NextSibling, &After);
-      Next->Release();
-      Next = After;
-    }
-    return Out;
-  }
-
-  // The provider of the child whose Id is given, found by walking the tree.
-  IRawElementProviderFragment* Find(const std::string& Id) {
-    auto* Root = As<IRawElementProviderFragment>(FRoot);
-    IRawElementProviderFragment* Next = nullptr;
-    Root->Navigate(NavigateDirection_FirstChild, &Next);
-    Root->Release();
-    while (Next != nullptr) {
-      auto* Simple = As<IRawElementProviderSimple>(Next);
-      const bool Found = Text(Simple, UIA_AutomationIdPropertyId) == Id;
-      Simple->Release();
-      if (Found) {
+      if (Stop(Child)) {
         return Next;
       }
       IRawElementProviderFragment* After = nullptr;
@@ -201,6 +184,20 @@ class TPlayer {
       Next = After;
     }
     return nullptr;
+  }
+
+  std::vector<TChild> Children() {
+    std::vector<TChild> Out;
+    Walk([&](const TChild& Child) {
+      Out.push_back(Child);
+      return false;
+    });
+    return Out;
+  }
+
+  // The provider of the child whose Id is given.
+  IRawElementProviderFragment* Find(const std::string& Id) {
+    return Walk([&](const TChild& Child) { return Child.Id == Id; });
   }
 
   // The tree as a screen reader first sees it, and the focus moved by the provider and by Tab.
