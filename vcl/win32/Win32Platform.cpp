@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -357,7 +358,7 @@ class TWin32Window : public TPlatformWindow {
   TWin32Platform& FPlatform;
   int FWidth;
   int FHeight;
-  int FScale = 1;
+  std::atomic<int> FScale = 1;  // also read by UI Automation, on a thread of the system's
   DWORD FStyle = 0;
   std::unique_ptr<TDibFrame> FFrame;
   HWND FWindow = nullptr;
@@ -371,7 +372,7 @@ class TWin32Window : public TPlatformWindow {
                                  Event.Control = Control;
                                  FPlatform.Deliver(Event);
                                },
-                               [this] { return FScale; }};
+                               [this] { return FScale.load(); }};
 };
 
 // A window of no size that is never shown, which only receives the timer of the next deadline:
