@@ -10,6 +10,7 @@
 # whose language Windows' user interface then has. A new prefix gets WINE_DPI, when set, as its
 # screen's dots per inch, and WINE_DESKTOP (WIDTHxHEIGHT), when set, as a desktop of Wine's own
 # of that size in a window of the display, whose mode the programs may change.
+# WINE_DLL_OVERRIDES, when set, is added to the DLLs Wine is told of.
 # With --prepare, only prepares the prefix and leaves no server behind: a server keeps the
 # screen's size from the display it started on, so it is started by the first program run.
 # Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
@@ -22,7 +23,7 @@ if [ "$1" = --prepare ]; then
 fi
 export WINEPREFIX=$1
 shift
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=${WINE_LOCALE:-C.UTF-8}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=${WINE_DLL_OVERRIDES:+;$WINE_DLL_OVERRIDES}" LC_ALL=${WINE_LOCALE:-C.UTF-8}
 mkdir -p "$WINEPREFIX"
 # A prepared prefix whose server runs (signal 0 finds it) is ready.
 if ! $prepare_only && [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then

@@ -5,11 +5,13 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
 #include "Diagnostics.h"
 #include "SysUtils.h"
+#include "Win32Automation.h"
 #include "Win32Keys.h"
 #include "Win32Strings.h"
 
@@ -246,7 +248,13 @@ class TWin32Window : public TPlatformWindow {
   // The system asks for the invalidated parts to be painted once its queue is empty.
   void Present() override {}
 
+  bool Describes() const override { return true; }
+  void Describe(const TAccessibleView& View) override { FAutomation.Describe(View); }
+
   LRESULT Handle(UINT Message, WPARAM WParam, LPARAM LParam) {
+    if (LRESULT Answer = 0; FAutomation.Handles(FWindow, Message, WParam, LParam, Answer)) {
+      return Answer;
+    }
     switch (Message) {
       case WM_PAINT:
         Paint();
@@ -413,7 +421,7 @@ class TWin32Window : public TPlatformWindow {
   TWin32Platform& FPlatform;
   int FWidth;
   int FHeight;
-  int FScale = 1;
+  std::atomic<int> FScale = 1;  // also read by UI Automation, on a thread of the system's
   DWORD FStyle = 0;
   bool FMovingOrSizing = false;  // within the system's loop of a held caption or border
   std::unique_ptr<TDibFrame> FFrame;
@@ -422,6 +430,13 @@ class TWin32Window : public TPlatformWindow {
   bool FProgramIcons = false;
   TOwnedIcon FBigIcon;
   TOwnedIcon FSmallIcon;
+  // What assistive technology asks of the window; its requests come as the window's events.
+  TWin32Automation FAutomation{[this](TPlatformEvent::TKind Kind, const std::string& Control) {
+                                 TPlatformEvent Event = EventOf(Kind, this);
+                                 Event.Control = Control;
+                                 FPlatform.Deliver(Event);
+                               },
+                               [this] { return FScale.load(); }};
 };
 
 // A window of no size that is never shown, which only receives the timer of the next deadline:
