@@ -578,6 +578,17 @@ def test_focus(browser, site, plan, steps):
     page.wait_for("location.pathname.endsWith('/index.html')")
     expect_clean(page, site.origin)
 
+    # Shift+Tab from outside the page (nothing in it has the focus yet) reaches the board
+    # last, and so its last control.
+    page, game = open_game(browser, site, plan, "misionari")
+    page.key(*tab, modifiers=SHIFT)
+    check(focused(page).startswith("CANVAS"), "Shift+Tab into the page reaches %s" % focused(page))
+    active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
+    chosen = page.evaluate("document.getElementById('%s').textContent" % active)
+    check(chosen == steps["misionari"]["words"]["controls"][-1],
+          "Shift+Tab into the page chose '%s'" % chosen)
+    expect_clean(page, site.origin)
+
 
 def ax_nodes(page):
     return [n for n in page.send("Accessibility.getFullAXTree")["nodes"] if not n.get("ignored")]

@@ -59,6 +59,30 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
   // One listener takes the press and its release (or cancel): the browser compiles a function
   // at its first call, and so the press has compiled what answers the release.
   var Pressed = null;
+  // Focus from an element of the page came backward when that element follows the canvas.
+  // Focus from outside the page (the browser's own bar, another window) names no element: the
+  // browser enters a page at its first element going forward and at its last going back, so
+  // the focus came back when no element the keyboard reaches follows the canvas and one
+  // precedes it (with none either side, as forward).
+  var CameBackward = function(From) {
+    if (From) {
+      return (Canvas.compareDocumentPosition(From) & Node.DOCUMENT_POSITION_FOLLOWING) != 0;
+    }
+    var Before = false, After = false;
+    document.querySelectorAll('a[href], button, input, select, textarea, [tabindex]')
+        .forEach(function(Each) {
+          if (Each === Canvas || Each.tabIndex < 0 || Each.disabled ||
+              Each.getClientRects().length == 0) {
+            return;
+          }
+          if (Canvas.compareDocumentPosition(Each) & Node.DOCUMENT_POSITION_FOLLOWING) {
+            After = true;
+          } else {
+            Before = true;
+          }
+        });
+    return Before && !After;
+  };
   var Share = function(Event) {
     var Box = Canvas.getBoundingClientRect();
     return [(Event.clientX - Box.left) / Box.width, (Event.clientY - Box.top) / Box.height];
@@ -99,9 +123,7 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
     }
     // Come by the keyboard, the board shows that it has the focus.
     Canvas.classList.add(Page.keyboard);
-    var From = Event.relatedTarget;
-    var Backward = From && (Canvas.compareDocumentPosition(From) & Node.DOCUMENT_POSITION_FOLLOWING);
-    _WebFocusIn(Self, Backward ? 1 : 0);
+    _WebFocusIn(Self, CameBackward(Event.relatedTarget) ? 1 : 0);
   });
 });
 
