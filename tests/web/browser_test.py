@@ -532,6 +532,23 @@ def test_small_windows(browser, site, plan, steps):
         expect_clean(page, site.origin)
 
 
+def test_scrollbars(browser, site, plan, _):
+    """Where a desktop's scrollbars take room, the board is as large at load as after the
+    window is resized to the same size, and no scrollbar stays."""
+    for width, height in ((600, 500), (390, 844)):
+        page, game = open_game(browser, site, plan, "misionari", device=(width, height, 1, False))
+        game.settled()
+        loaded = game.box()
+        page.evaluate("window.dispatchEvent(new Event('resize'))")
+        resized = game.box()
+        room = page.evaluate("[document.documentElement.clientWidth, "
+                             "document.documentElement.clientHeight]")
+        check(loaded == resized and room == [width, height],
+              "%dx%d: the board is %s at load, %s resized, in a room of %s" % (
+                  width, height, loaded, resized, room))
+        expect_clean(page, site.origin)
+
+
 def focused(page):
     return page.evaluate("(() => { const e = document.activeElement; "
                          "return e ? e.tagName + (e.id ? '#' + e.id : '') : ''; })()")
@@ -693,7 +710,7 @@ TESTS = {"first_boards": test_first_boards, "missionaries": test_missionaries,
          "single_files": test_single_files, "without_decompression": test_without_decompression,
          "scale_two": test_scale_two, "phone": test_phone, "landscape": test_landscape,
          "tablet_and_zoom": test_tablet_and_zoom, "small_windows": test_small_windows,
-         "focus": test_focus, "accessibility": test_accessibility, "offline": test_offline,
+         "scrollbars": test_scrollbars, "focus": test_focus, "accessibility": test_accessibility, "offline": test_offline,
          "without_scripts": test_without_scripts}
 
 
@@ -705,7 +722,7 @@ def main():
     site = Site(folder)
     site.folder = os.path.abspath(folder)
     try:
-        with Browser() as browser:
+        with Browser(scrollbars=name == "scrollbars") as browser:
             TESTS[name](browser, site, plan, steps)
     except Failure as failure:
         print("FAILED: %s" % failure)

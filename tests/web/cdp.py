@@ -12,16 +12,19 @@ import websocket
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--hide-scrollbars", "--window-size=1280,1024"]
+         "--window-size=1280,1024"]
 
 
 class Browser:
     """A fresh Chromium with its own profile, ended with every process it started and its
-    profile removed on exit."""
+    profile removed on exit; with scrollbars, a desktop's scrollbars take room in its pages."""
 
-    def __init__(self):
+    def __init__(self, scrollbars=False):
         self.profile = tempfile.mkdtemp(prefix="chromium-")
         flags = FLAGS + ["--user-data-dir=" + self.profile, "--remote-debugging-port=0"]
+        if not scrollbars:
+            # A desktop's scrollbars take room from the page that pictures of it do not show.
+            flags.append("--hide-scrollbars")
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
         # Its temporary files (the folder of its singleton's socket) go into the profile too,

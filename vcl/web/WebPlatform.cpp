@@ -190,10 +190,14 @@ EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const cha
 
 // The room the page gives a window's canvas, in CSS pixels, with the text beside the board or
 // above and below it, whichever leaves the board more: Area is width, height. The canvas's
-// own box keeps three CSS pixels right and below for moving it onto whole pixels.
+// own box keeps three CSS pixels right and below for moving it onto whole pixels. The canvas
+// takes no room while the page is measured: at its size before, it could overflow the window
+// and bring up scrollbars, whose room the board would then leave empty once they go.
 EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
   var Page = Module['page'];
   var Frame = document.getElementById(Page.frame + '-' + Id);
+  var Canvas = document.getElementById(Page.board + '-' + Id);
+  Canvas.style.width = Canvas.style.height = '0px';
   var Room = document.documentElement;
   var Measure = function(Beside) {
     Frame.classList.toggle(Page.beside, Beside);
@@ -215,7 +219,7 @@ EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
   HEAPF64[(Area >> 3) + 1] = Best[1];
 });
 
-// Sizes the canvas and moves it by a little, down and right in the room its frame leaves for
+// Sizes the canvas (after WebFrameArea) and moves it by a little, down and right in the room its frame leaves for
 // that, so that its corner lies on a whole CSS pixel that is a whole screen pixel too: at a
 // whole CSS size as well, the page then draws each canvas pixel on one screen pixel.
 EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, double CssHeight,
