@@ -343,8 +343,8 @@ def test_first_boards(browser, site, plan, _):
 
 
 def test_without_scripts(browser, site, plan, _):
-    """Every page has its description; with scripts off a game's page says one thing: that
-    the game needs JavaScript."""
+    """Every page has its description and an icon its policy lets it show; with scripts off a
+    game's page says one thing: that the game needs JavaScript."""
     for page_name in ["index"] + list(GAMES):
         page = browser.new_page()
         page.send("Emulation.setScriptExecutionDisabled", {"value": True})
@@ -352,6 +352,11 @@ def test_without_scripts(browser, site, plan, _):
         page.wait_for("document.readyState == 'complete'")
         description = page.evaluate("document.querySelector('meta[name=description]').content")
         check(len(description) > 50, "%s describes itself as '%s'" % (page_name, description))
+        icon = page.evaluate("(async () => { const l = document.querySelector('link[rel=icon]');"
+                             " if (!l) return 'none'; const i = new Image(); i.src = l.href; "
+                             "try { await i.decode(); } catch (e) { return 'refused'; } "
+                             "return i.naturalWidth; })()")
+        check(icon == 192, "%s has the icon %s" % (page_name, icon))
         if page_name in GAMES:
             shown = page.evaluate("document.getElementById('hra').innerText.trim()")
             check(shown == "Hra potrebuje JavaScript.",
