@@ -435,7 +435,7 @@ def test_single_files(browser, site, plan, _):
 
 def test_without_decompression(browser, site, plan, _):
     """A browser with no DecompressionStream: the page takes the module as it is; the single
-    file, which has only the packed one, says that the game could not start."""
+    file, which has only the packed one, says that the game could not start, and why."""
     hide = "delete window.DecompressionStream;"
     for name in GAMES:
         page = browser.new_page()
@@ -449,8 +449,35 @@ def test_without_decompression(browser, site, plan, _):
         page = browser.new_page()
         page.send("Page.addScriptToEvaluateOnNewDocument", {"source": hide})
         page.navigate("file://" + os.path.join(site.folder, name + "-jeden-subor.html"))
-        note = page.wait_for("(document.querySelector('#hra .zlyhanie') || {}).textContent")
-        check(note == "Hru sa nepodarilo spustiť.", "the single file says '%s'" % note)
+        notes = page.wait_for("(() => { const n = document.querySelectorAll('#hra .zlyhanie');"
+                              " return n.length == 2 && [...n].map(e => e.textContent); })()")
+        check(notes[0] == "Hru sa nepodarilo spustiť." and "jednom súbore" in notes[1],
+              "the single file says %s" % notes)
+
+
+# A browser whose WebAssembly has no vector instructions: it refuses every module that has
+# them, and the games' modules all do.
+WITHOUT_SIMD = """(() => {
+  const W = WebAssembly, valid = W.validate.bind(W);
+  const refuse = () => Promise.reject(new W.CompileError('no SIMD in this browser'));
+  W.validate = b => valid(b) && !new Uint8Array(b.buffer || b).includes(0xfd);
+  W.compile = W.compileStreaming = W.instantiate = W.instantiateStreaming = refuse;
+})();"""
+
+
+def test_without_simd(browser, site, plan, _):
+    """A browser without WebAssembly's vector instructions: the page and the single file say
+    that the game could not start, and why."""
+    for name in GAMES:
+        for url in ("%s/%s.html" % (site.origin, name),
+                    "file://" + os.path.join(site.folder, name + "-jeden-subor.html")):
+            page = browser.new_page()
+            page.send("Page.addScriptToEvaluateOnNewDocument", {"source": WITHOUT_SIMD})
+            page.navigate(url)
+            notes = page.wait_for("(() => { const n = document.querySelectorAll('#hra .zlyhanie');"
+                                  " return n.length == 2 && [...n].map(e => e.textContent); })()")
+            check(notes[0] == "Hru sa nepodarilo spustiť." and "(SIMD)" in notes[1],
+                  "%s without SIMD says %s" % (url, notes))
 
 
 def test_scale_two(browser, site, plan, steps):
@@ -704,6 +731,13 @@ def test_offline(browser, site, plan, steps):
             expect_board(game, os.path.join(plan, name + ".bmp"))
             first = steps[name]["solution"]["steps"]
             play(game, first[:2])
+        # The single files the landing page offers for download and the icons come from the
+        # cache too.
+        wanted = [n + end for n in GAMES for end in ("-jeden-subor.html", "-192.png", "-512.png",
+                                                     "-maskable-512.png")]
+        lost = page.evaluate("Promise.all(%s.map(u => fetch(u).then(r => r.ok ? '' : u, "
+                             "() => u))).then(f => f.filter(u => u))" % json.dumps(wanted))
+        check(lost == [], "offline, the site has lost %s" % lost)
         page.navigate(own.origin + "/index.html")
         page.wait_for("document.querySelector('a.hrat') != null")
     finally:
@@ -713,6 +747,7 @@ def test_offline(browser, site, plan, steps):
 TESTS = {"first_boards": test_first_boards, "missionaries": test_missionaries,
          "wolf_goat_cabbage": test_wolf_goat_cabbage, "keys": test_keys,
          "single_files": test_single_files, "without_decompression": test_without_decompression,
+         "without_simd": test_without_simd,
          "scale_two": test_scale_two, "phone": test_phone, "landscape": test_landscape,
          "tablet_and_zoom": test_tablet_and_zoom, "small_windows": test_small_windows,
          "scrollbars": test_scrollbars, "focus": test_focus, "accessibility": test_accessibility, "offline": test_offline,
