@@ -3,12 +3,12 @@ import base64
 import json
 import os
 import shutil
-import signal
-import subprocess
 import tempfile
 import time
 
 import websocket
+
+from engine import end_group, run_marked
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -18,6 +18,8 @@ FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
 class Browser:
     """A fresh Chromium with its own profile, ended with every process it started and its
     profile removed on exit; with scrollbars, a desktop's scrollbars take room in its pages."""
+
+    engine = "chromium"
 
     def __init__(self, scrollbars=False):
         self.profile = tempfile.mkdtemp(prefix="chromium-")
@@ -29,11 +31,8 @@ class Browser:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
         # Its temporary files (the folder of its singleton's socket) go into the profile too,
         # and its processes form a group of their own, which ends as one.
-        self.process = subprocess.Popen([shutil.which("chromium") or "chromium"] + flags +
-                                        ["about:blank"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL,
-                                        env=dict(os.environ, TMPDIR=self.profile),
-                                        start_new_session=True)
+        self.process = run_marked([shutil.which("chromium") or "chromium"] + flags +
+                                  ["about:blank"], self.profile)
         self.socket = None
         try:
             port_file = os.path.join(self.profile, "DevToolsActivePort")
@@ -57,28 +56,8 @@ class Browser:
             if self.socket:
                 self.socket.close()
         finally:
-            self._end_processes()
+            end_group(self.process)
             shutil.rmtree(self.profile, ignore_errors=True)
-
-    def _end_processes(self):
-        """Asks every process of the browser's group to end, forces those left after 10 s, and
-        returns once all are gone."""
-        group = self.process.pid
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(group, sig)
-            except ProcessLookupError:
-                return
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                continue
-            for _ in range(100):
-                try:
-                    os.killpg(group, 0)
-                except ProcessLookupError:
-                    return
-                time.sleep(0.1)
 
     def __enter__(self):
         return self
@@ -169,6 +148,13 @@ class Page:
     def navigate(self, url):
         self.send("Page.navigate", {"url": url})
 
+    def add_script(self, source):
+        """A script run in each document the tab opens from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
+    def disable_scripts(self):
+        self.send("Emulation.setScriptExecutionDisabled", {"value": True})
+
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", {"expression": expression,
                                                 "returnByValue": True, "awaitPromise": True})
@@ -205,10 +191,13 @@ class Page:
         self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
                                              "modifiers": modifiers})
 
+    def screenshot_data(self):
+        """What the tab shows, as a PNG in base64."""
+        return self.send("Page.captureScreenshot", {"format": "png"})["data"]
+
     def screenshot(self, path):
-        data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
         with open(path, "wb") as out:
-            out.write(base64.b64decode(data))
+            out.write(base64.b64decode(self.screenshot_data()))
 
     def metrics(self):
         return {m["name"]: m["value"] for m in self.send("Performance.getMetrics")["metrics"]}
