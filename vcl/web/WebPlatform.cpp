@@ -145,43 +145,62 @@ EM_JS(void, WebShowFrame, (int Id, int Visible), {
 
 EM_JS(void, WebSetTitle, (int Id, const char* Title), {
   var Text = UTF8ToString(Title);
-  document.getElementById(Module['page'].bar + '-' + Id).textContent = Text;
+  Module['setText'](document.getElementById(Module['page'].bar + '-' + Id), Text);
   document.title = Text;
 });
 
 // The window in words: the canvas's name, its controls as its own content, the focused one as
 // its active descendant, the message and the state, each touched only when it changed, so that
-// what is read out is what changed.
+// what is read out is what changed, and changed in place, so that no node is made or dropped.
 EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const char* Message,
                           const char* Ids, const char* Names, int Focused), {
   var Page = Module['page'];
   var Canvas = document.getElementById(Page.board + '-' + Id);
-  var Set = function(Element, Text) {
-    if (Element.textContent !== Text) {
-      Element.textContent = Text;
-    }
-  };
-  Canvas.setAttribute('aria-label', UTF8ToString(Name));
+  var Set = Module['setText'];
+  var Label = UTF8ToString(Name);
+  if (Canvas.getAttribute('aria-label') !== Label) {
+    Canvas.setAttribute('aria-label', Label);
+  }
   var Keys = UTF8ToString(Ids).split('\n'), Words = UTF8ToString(Names).split('\n');
+  // Each control the board ever had keeps its element, hidden while the keyboard cannot
+  // reach it, after those it can reach in their order.
+  var Known = Canvas.Controls || (Canvas.Controls = new Map());
   var Items = [];
   if (Keys[0] !== "") {
     Keys.forEach(function(Key, I) {
-      var Name = Page.control + '-' + Id + '-' + Key;
-      var Item = document.getElementById(Name) || document.createElement('div');
-      Item.id = Name;
-      Item.setAttribute('role', 'button');
+      var Item = Known.get(Key);
+      if (!Item) {
+        Item = document.createElement('div');
+        Item.id = Page.control + '-' + Id + '-' + Key;
+        Item.setAttribute('role', 'button');
+        Known.set(Key, Item);
+      }
       Set(Item, Words[I]);
+      if (Item.hidden) {
+        Item.hidden = false;
+      }
       Items.push(Item);
     });
   }
-  var Same = Items.length == Canvas.children.length &&
-             Items.every(function(Item, I) { return Canvas.children[I] === Item; });
+  var All = Items.slice();
+  Known.forEach(function(Item) {
+    if (Items.indexOf(Item) < 0) {
+      if (!Item.hidden) {
+        Item.hidden = true;
+      }
+      All.push(Item);
+    }
+  });
+  var Same = All.length == Canvas.children.length &&
+             All.every(function(Item, I) { return Canvas.children[I] === Item; });
   if (!Same) {
-    Canvas.replaceChildren.apply(Canvas, Items);
+    Canvas.replaceChildren.apply(Canvas, All);
   }
   if (Focused >= 0) {
-    Canvas.setAttribute('aria-activedescendant', Items[Focused].id);
-  } else {
+    if (Canvas.getAttribute('aria-activedescendant') !== Items[Focused].id) {
+      Canvas.setAttribute('aria-activedescendant', Items[Focused].id);
+    }
+  } else if (Canvas.hasAttribute('aria-activedescendant')) {
     Canvas.removeAttribute('aria-activedescendant');
   }
   Set(document.getElementById(Page.message + '-' + Id), UTF8ToString(Message));
@@ -247,11 +266,20 @@ EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, dou
   Canvas.style.top = Snap(Box.top) + 'px';
 });
 
-// Width x Height pixels, bytes R, G, B, A, into the canvas at (X, Y).
-EM_JS(void, WebPutPixels, (int Id, const void* Rgba, int X, int Y, int Width, int Height), {
+// The part of Width x Height at (X, Y) of the whole canvas's pixels Whole (Wide x High, bytes
+// R, G, B, A) into the canvas. The canvas keeps one image over those pixels, made again only
+// when they move or the module's memory grows, so that a put makes no new object.
+EM_JS(void, WebPutPixels, (int Id, const void* Whole, int Wide, int High, int X, int Y, int Width,
+                           int Height), {
   var Canvas = document.getElementById(Module['page'].board + '-' + Id);
-  var Bytes = new Uint8ClampedArray(HEAPU8.buffer, Rgba, Width * Height * 4);
-  Canvas.getContext('2d').putImageData(new ImageData(Bytes, Width, Height), X, Y);
+  var Image = Canvas.Pixels;
+  if (!Image || Image.data.buffer !== HEAPU8.buffer || Image.data.byteOffset !== Whole ||
+      Image.width !== Wide || Image.height !== High) {
+    Image = Canvas.Pixels = new ImageData(
+        new Uint8ClampedArray(HEAPU8.buffer, Whole, Wide * High * 4), Wide, High);
+    Canvas.Context = Canvas.getContext('2d');
+  }
+  Canvas.Context.putImageData(Image, 0, 0, X, Y, Width, Height);
 });
 
 // The page's icon, from Width x Height pixels, bytes R, G, B, A.
@@ -265,6 +293,21 @@ EM_JS(void, WebSetIcon, (const void* Rgba, int Width, int Height), {
   Link.rel = 'icon';
   Link.href = Canvas.toDataURL('image/png');
   document.head.appendChild(Link);
+});
+
+// The page's text changes in place: an element that holds one text already has that text
+// node's words changed, so that a change makes no new node and leaves none behind.
+EM_JS(void, WebDefineSetText, (), {
+  Module['setText'] = function(Element, Text) {
+    var Only = Element.firstChild;
+    if (Only && !Only.nextSibling && Only.nodeType === Node.TEXT_NODE) {
+      if (Only.data !== Text) {
+        Only.data = Text;
+      }
+    } else if (Element.textContent !== Text) {
+      Element.textContent = Text;
+    }
+  };
 });
 
 // A change of the screen's pixel ratio (another monitor, the page zoomed) comes as a resize.
@@ -408,8 +451,9 @@ class TWebWindow : public TPlatformWindow {
       if (Canvas.Empty()) {
         continue;
       }
-      CanvasPixels(FLayout, FShown, Canvas, FRgba);
-      WebPutPixels(FId, FRgba.data(), Canvas.X, Canvas.Y, Canvas.Width, Canvas.Height);
+      CanvasPixels(FLayout, FShown, Canvas, FCanvas);
+      WebPutPixels(FId, FCanvas.data(), FLayout.PixelsWide, FLayout.PixelsHigh, Canvas.X, Canvas.Y,
+                   Canvas.Width, Canvas.Height);
     }
   }
   // The canvas shows what it was given at the browser's next frame.
@@ -440,6 +484,7 @@ class TWebWindow : public TPlatformWindow {
     const bool Changed = Layout != FLayout || !FPlaced;
     FLayout = Layout;
     FPlaced = true;
+    FCanvas.resize(static_cast<std::size_t>(Layout.PixelsWide) * Layout.PixelsHigh);
     FCanvasLost = FCanvasLost || Changed;
     WebPlaceCanvas(FId, Layout.PixelsWide, Layout.PixelsHigh, Layout.CssWidth, Layout.CssHeight,
                    Layout.Smooth);
@@ -496,17 +541,18 @@ class TWebWindow : public TPlatformWindow {
     return Stroke->Key != TKey::Character;
   }
 
-  void SetIcon(const TPixels& Icon, std::optional<TPixel> Key) {
-    ToRgba(Icon, Icon.Bounds(), FRgba);
+  static void SetIcon(const TPixels& Icon, std::optional<TPixel> Key) {
+    std::vector<std::uint32_t> Rgba;
+    ToRgba(Icon, Icon.Bounds(), Rgba);
     if (Key) {
-      for (std::size_t I = 0; I < FRgba.size(); ++I) {
+      for (std::size_t I = 0; I < Rgba.size(); ++I) {
         const TPixel P = Icon.Row(0)[I];
         if ((P & kColourBits) == *Key) {
-          FRgba[I] = 0;
+          Rgba[I] = 0;
         }
       }
     }
-    WebSetIcon(FRgba.data(), Icon.Width(), Icon.Height());
+    WebSetIcon(Rgba.data(), Icon.Width(), Icon.Height());
   }
 
   TWebPlatform& FPlatform;
@@ -517,12 +563,12 @@ class TWebWindow : public TPlatformWindow {
   TPixels FShown;  // the client area as it was last given
   TWebLayout FLayout;
   bool FPlaced = false;
-  bool FCanvasLost = true;           // the canvas has not shown FShown since it was last sized
-  bool FStale = false;               // the text around the canvas changed since it was placed
-  std::string FTitle;                // the title shown
-  std::string FMessage;              // the message last described
-  int FFocused = -1;                 // the focused control last described
-  std::vector<std::uint32_t> FRgba;  // the canvas part being put, as the page takes it
+  bool FCanvasLost = true;             // the canvas has not shown FShown since it was last sized
+  bool FStale = false;                 // the text around the canvas changed since it was placed
+  std::string FTitle;                  // the title shown
+  std::string FMessage;                // the message last described
+  int FFocused = -1;                   // the focused control last described
+  std::vector<std::uint32_t> FCanvas;  // the canvas's pixels as the page takes them
 };
 
 // The page's pointer and focus listeners call these with the window they belong to.
@@ -570,6 +616,7 @@ TWebPlatform::TWebPlatform() {
     throw Exception("The program needs a web page to show its window in");
   }
   Listen(this);
+  WebDefineSetText();
   WebWatchRatio();
 }
 
