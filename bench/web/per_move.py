@@ -156,8 +156,9 @@ class DesktopGame:
 
 
 def memory(browser, site, plan):
-    """The renderer's resident memory (KB) and the page's DOM nodes after 10 new games of the
-    missionaries and after 1,000, each after a forced collection."""
+    """The renderer's resident memory, the page's script heap (KB) and its DOM nodes after 10
+    new games of the missionaries and after 1,000, each after a forced collection (and the
+    nodes before it too: those the page dropped are still there until then)."""
     width, height, _ = read_bmp(os.path.join(plan, "misionari.bmp"))
     page, game, pids = own_page(browser, site, "misionari", (width, height))
     page.send("Performance.enable")
@@ -169,10 +170,13 @@ def memory(browser, site, plan):
                 game.click(*point)
             played += 1
         game.settled()
+        uncollected = page.metrics()["Nodes"]
         page.send("HeapProfiler.collectGarbage")
         time.sleep(0.5)
-        figures[wanted] = {"resident": resident_kb(pids),
-                           "nodes": page.metrics()["Nodes"]}
+        metrics = page.metrics()
+        figures[wanted] = {"resident": resident_kb(pids), "nodes": metrics["Nodes"],
+                           "nodes before the collection": uncollected,
+                           "script heap": metrics["JSHeapUsedSize"] / 1024}
     page.close()
     return figures
 
@@ -226,9 +230,12 @@ def main():
     for name in ("desktop", "web", "web at ratio 2"):
         print("| %s | %.1f | %.2f |" % (name, figures[name], figures[name] / floor))
     memory_figures = figures["memory"]
-    print("| renderer after 10 / 1,000 new games, collected | %.1f MB / %.1f MB | %d / %d nodes |"
-          % (memory_figures[10]["resident"] / 1024, memory_figures[1000]["resident"] / 1024,
-             memory_figures[10]["nodes"], memory_figures[1000]["nodes"]))
+    after = [memory_figures[10], memory_figures[1000]]
+    print("| renderer after 10 / 1,000 new games, collected | %.1f MB / %.1f MB resident, "
+          "%.1f MB / %.1f MB script heap | %d / %d nodes (%d / %d before the collection) |"
+          % tuple([m["resident"] / 1024 for m in after] + [m["script heap"] / 1024 for m in after]
+                  + [m["nodes"] for m in after] +
+                  [m["nodes before the collection"] for m in after]))
 
 
 if __name__ == "__main__":
