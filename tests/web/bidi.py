@@ -1,6 +1,5 @@
 """Headless Firefox driven over WebDriver BiDi, through npm's puppeteer-core (tests/web/bidi.mjs),
 for the web edition's tests: the same interface as cdp.py's."""
-import base64
 import json
 import os
 import shutil
@@ -8,7 +7,7 @@ import subprocess
 import tempfile
 import time
 
-from engine import Unsupported, end_group, run_marked
+from engine import Driven, Tab, run_marked
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Where scripts/deps.sh test installs puppeteer-core: the project's build/npm.
@@ -29,7 +28,7 @@ PREFERENCES = {
 }
 
 
-class Browser:
+class Browser(Driven):
     """A fresh Firefox with its own profile, ended with every process it started and its profile
     removed on exit; with scrollbars, a desktop's scrollbars take room in its pages (Firefox's
     always do)."""
@@ -78,18 +77,7 @@ class Browser:
                 except subprocess.TimeoutExpired:
                     pass
         finally:
-            for each in (self.bridge, self.process):
-                if each:
-                    end_group(each)
-            if self.log:
-                self.log.close()
-            shutil.rmtree(self.profile, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
+            self.end((self.bridge, self.process), self.log, self.profile)
 
     def call(self, command, **given):
         self.next_id += 1
@@ -108,7 +96,7 @@ class Browser:
         return Page(self, self.call("newPage", alone=alone), scale, device)
 
 
-class Page:
+class Page(Tab):
     """One tab: navigation, script, input by the driver's actions, and what the page reported."""
 
     def __init__(self, browser, number, scale, device):
@@ -144,18 +132,6 @@ class Page:
     def evaluate(self, expression):
         return self.call("evaluate", expression=expression)
 
-    def wait_for(self, expression, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            try:
-                value = self.evaluate(expression)
-            except RuntimeError:
-                value = None  # the page is navigating
-            if value:
-                return value
-            time.sleep(0.02)
-        raise RuntimeError("timed out waiting for " + expression)
-
     def click(self, x, y, pointer="mouse"):
         """A left click at the page point (x, y); a pen is a mouse here."""
         self.call("click", x=x, y=y)
@@ -169,9 +145,6 @@ class Page:
     def screenshot_data(self):
         return self.call("screenshot")
 
-    def screenshot(self, path):
-        with open(path, "wb") as out:
-            out.write(base64.b64decode(self.screenshot_data()))
 
     def accessible(self, selector, role, name=None):
         return self.call("accessible", selector=selector, role=role, name=name)

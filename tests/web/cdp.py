@@ -1,5 +1,4 @@
 """Headless Chromium driven over the DevTools protocol, for the web edition's tests."""
-import base64
 import json
 import os
 import shutil
@@ -8,14 +7,14 @@ import time
 
 import websocket
 
-from engine import end_group, run_marked
+from engine import Driven, Tab, run_marked
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
          "--window-size=1280,1024"]
 
 
-class Browser:
+class Browser(Driven):
     """A fresh Chromium with its own profile, ended with every process it started and its
     profile removed on exit; with scrollbars, a desktop's scrollbars take room in its pages."""
 
@@ -56,14 +55,7 @@ class Browser:
             if self.socket:
                 self.socket.close()
         finally:
-            end_group(self.process)
-            shutil.rmtree(self.profile, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
+            self.end((self.process,), None, self.profile)
 
     def send(self, method, params=None, session=None):
         self.next_id += 1
@@ -96,7 +88,7 @@ class Browser:
         return Page(self, session, scale, device, context)
 
 
-class Page:
+class Page(Tab):
     """One tab: navigation, script, real input events, and what the page reported."""
 
     def __init__(self, browser, session, scale, device, context=None):
@@ -162,15 +154,6 @@ class Page:
             raise RuntimeError("script failed: %s" % result["exceptionDetails"])
         return result["result"].get("value")
 
-    def wait_for(self, expression, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            time.sleep(0.02)
-        raise RuntimeError("timed out waiting for " + expression)
-
     def click(self, x, y, pointer="mouse"):
         """A left click by real mouse (or pen) events at the page point (x, y), in CSS
         pixels."""
@@ -195,9 +178,6 @@ class Page:
         """What the tab shows, as a PNG in base64."""
         return self.send("Page.captureScreenshot", {"format": "png"})["data"]
 
-    def screenshot(self, path):
-        with open(path, "wb") as out:
-            out.write(base64.b64decode(self.screenshot_data()))
 
     def metrics(self):
         return {m["name"]: m["value"] for m in self.send("Performance.getMetrics")["metrics"]}

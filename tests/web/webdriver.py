@@ -3,18 +3,16 @@ Xvfb display, for the web edition's tests: the same interface as cdp.py's. The e
 sends touch as a mouse, has no pixel ratio of its own to set and no script to run before a
 page's, its window is at least about 447 CSS pixels wide, and it tells neither what a page wrote
 on its console nor what it asked for."""
-import base64
 import glob
 import json
 import os
-import shutil
 import socket
 import tempfile
 import time
 import urllib.error
 import urllib.request
 
-from engine import Unsupported, end_group, run_marked
+from engine import Driven, Tab, Unsupported, run_marked
 
 MINIBROWSER = (glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser") + ["MiniBrowser"])[0]
 # The key of each named key in WebDriver's actions.
@@ -31,7 +29,7 @@ def free_port():
         return probe.getsockname()[1]
 
 
-class Browser:
+class Browser(Driven):
     """A fresh MiniBrowser on a display of its own, ended with every process it started and its
     folder removed on exit. Its scrollbars are GTK's overlay ones, which take no room."""
 
@@ -99,18 +97,7 @@ class Browser:
         except (OSError, RuntimeError):
             pass
         finally:
-            for each in (self.driver, self.display):
-                if each:
-                    end_group(each)
-            if self.log:
-                self.log.close()
-            shutil.rmtree(self.profile, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
+            self.end((self.driver, self.display), self.log, self.profile)
 
     def new_page(self, scale=None, device=None, alone=False):
         """The one window the session has, made afresh: a blank page at a new size."""
@@ -121,7 +108,7 @@ class Browser:
         return self.page
 
 
-class Page:
+class Page(Tab):
     """The window's page: navigation, script and input by WebDriver's actions."""
 
     def __init__(self, browser, device):
@@ -172,18 +159,6 @@ class Page:
             raise RuntimeError("script failed: %s" % result["error"])
         return result.get("value")
 
-    def wait_for(self, expression, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            try:
-                value = self.evaluate(expression)
-            except RuntimeError:
-                value = None  # the page is navigating
-            if value:
-                return value
-            time.sleep(0.02)
-        raise RuntimeError("timed out waiting for " + expression)
-
     def actions(self, *sources):
         self.browser.command("POST", "/actions", {"actions": list(sources)})
 
@@ -209,6 +184,3 @@ class Page:
     def screenshot_data(self):
         return self.browser.command("GET", "/screenshot")
 
-    def screenshot(self, path):
-        with open(path, "wb") as out:
-            out.write(base64.b64decode(self.screenshot_data()))
