@@ -1,7 +1,7 @@
 """WebKitGTK's MiniBrowser driven over W3C WebDriver (WebKitWebDriver, plain HTTP) on a private
 Xvfb display, for the web edition's tests: the same interface as cdp.py's. The engine's driver
-sends touch as a mouse, has no pixel ratio of its own to set and no script to run before a
-page's, its window is at least about 447 CSS pixels wide, and it tells neither what a page wrote
+sends touch as a mouse, has no pixel ratio of its own to set (the browser is started again at
+GTK's whole scale instead) and no script to run before a page's, its window is at least about 447 CSS pixels wide, and it tells neither what a page wrote
 on its console nor what it asked for."""
 import glob
 import json
@@ -12,7 +12,7 @@ import time
 import urllib.error
 import urllib.request
 
-from engine import Driven, Tab, Unsupported, run_marked
+from engine import Driven, Tab, Unsupported, end_group, run_marked
 
 MINIBROWSER = (glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser") + ["MiniBrowser"])[0]
 # The key of each named key in WebDriver's actions.
@@ -38,7 +38,7 @@ class Browser(Driven):
     def __init__(self, scrollbars=False):
         self.profile = tempfile.mkdtemp(prefix="webkit-")
         self.display = self.driver = self.log = None
-        self.session = None
+        self.session = self.ratio = None
         try:
             self.log = open(os.path.join(self.profile, "browser.log"), "wb")
             # Xvfb takes the first free display and writes its number.
@@ -55,27 +55,45 @@ class Browser(Driven):
                 raise
             if not number:
                 raise RuntimeError("no display for WebKit")
-            port = free_port()
-            self.driver = run_marked(["WebKitWebDriver", "--port=%d" % port], self.profile,
-                                     stdout=self.log, stderr=self.log,
-                                     env_extra={"DISPLAY": ":" + number})
-            self.origin = "http://127.0.0.1:%d" % port
-            for _ in range(200):
-                try:
-                    self.request("GET", "/status")
-                    break
-                except (OSError, RuntimeError):
-                    time.sleep(0.05)
-            capabilities = {"capabilities": {"alwaysMatch": {
-                "browserName": "MiniBrowser",
-                "webkitgtk:browserOptions": {
-                    "binary": MINIBROWSER,
-                    "args": ["--automation"]}}}}
-            self.session = self.request("POST", "/session", capabilities)["sessionId"]
+            self.number = number
+            self._start(1)
         except BaseException:
             self.close()
             raise
         self.page = None
+
+    def _start(self, ratio):
+        """A driver and its session whose browser has ratio screen pixels per CSS pixel (GTK's
+        scale, a whole number)."""
+        port = free_port()
+        self.driver = run_marked(["WebKitWebDriver", "--port=%d" % port], self.profile,
+                                 stdout=self.log, stderr=self.log,
+                                 env_extra={"DISPLAY": ":" + self.number,
+                                            "GDK_SCALE": str(ratio)})
+        self.origin = "http://127.0.0.1:%d" % port
+        for _ in range(200):
+            try:
+                self.request("GET", "/status")
+                break
+            except (OSError, RuntimeError):
+                time.sleep(0.05)
+        capabilities = {"capabilities": {"alwaysMatch": {
+            "browserName": "MiniBrowser",
+            "webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}}}
+        self.session = self.request("POST", "/session", capabilities)["sessionId"]
+        self.ratio = ratio
+
+    def _stop(self):
+        try:
+            if self.session:
+                self.request("DELETE", "/session/" + self.session)
+        except (OSError, RuntimeError):
+            pass
+        finally:
+            self.session = None
+            if self.driver:
+                end_group(self.driver)
+                self.driver = None
 
     def request(self, method, path, body=None):
         data = json.dumps(body if body is not None else {}).encode() if method == "POST" else None
@@ -92,17 +110,19 @@ class Browser(Driven):
 
     def close(self):
         try:
-            if self.session:
-                self.request("DELETE", "/session/" + self.session)
-        except (OSError, RuntimeError):
-            pass
+            self._stop()
         finally:
-            self.end((self.driver, self.display), self.log, self.profile)
+            self.end((self.display,), self.log, self.profile)
 
     def new_page(self, scale=None, device=None, alone=False):
         """The one window the session has, made afresh: a blank page at a new size."""
-        if scale not in (None, 1) or (device and device[2] != 1):
-            raise Unsupported("WebKit's driver cannot set the pixel ratio")
+        ratio = device[2] if device else scale or 1
+        if ratio != int(ratio):
+            raise Unsupported("WebKit's screen scale is a whole number")
+        if ratio != self.ratio:
+            # GTK's scale is the browser's from its start: a browser of another scale.
+            self._stop()
+            self._start(int(ratio))
         self.command("POST", "/url", {"url": "about:blank"})
         self.page = Page(self, device or (1280, 1024, 1, False))
         return self.page
