@@ -5,7 +5,8 @@ and in the desktop's program plus the X server it draws on (Xvfb, scale 1), each
 solution (seven crossings with the boardings between them) played ROUNDS times by clicks, the
 two taking turns; and the renderer's memory after 10 new games of the missionaries and after
 1,000, each after a forced collection. CPU time is read from /proc, summed over every thread of
-the processes (for the browser, of the renderer that came with the page's tab). Prints a table, and with --json FILE writes the figures.
+the processes (for the browser, of the renderer that came with the page's tab). Prints a table,
+and with --json FILE writes the figures.
 
 Usage: per_move.py [--rounds N] [--json FILE] WEB_BUILD DESKTOP_PROGRAM PLAN_FOLDER
 (the plan folder is what tests/web/web_plan writes: the solution's clicks and waits)"""

@@ -1,8 +1,9 @@
 """WebKitGTK's MiniBrowser driven over W3C WebDriver (WebKitWebDriver, plain HTTP) on a private
 Xvfb display, for the web edition's tests: the same interface as cdp.py's. The engine's driver
 sends touch as a mouse, has no pixel ratio of its own to set (the browser is started again at
-GTK's whole scale instead) and no script to run before a page's, its window is at least about 447 CSS pixels wide, and it tells neither what a page wrote
-on its console nor what it asked for."""
+GTK's whole scale instead) and no script to run before a page's, its window is at least about
+447 CSS pixels wide, and it tells neither what a page wrote on its console nor what it asked
+for."""
 import glob
 import json
 import os

@@ -238,9 +238,10 @@ EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
   HEAPF64[(Area >> 3) + 1] = Best[1];
 });
 
-// Sizes the canvas (after WebFrameArea) and moves it by a little, down and right in the room its frame leaves for
-// that, so that its corner lies on a whole CSS pixel that is a whole screen pixel too: at a
-// whole CSS size as well, the page then draws each canvas pixel on one screen pixel.
+// Sizes the canvas (after WebFrameArea) and moves it by a little, down and right in the room
+// its frame leaves for that, so that its corner lies on a whole CSS pixel that is a whole screen
+// pixel too: at a whole CSS size as well, the page then draws each canvas pixel on one screen
+// pixel.
 EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, double CssHeight,
                              int Smooth), {
   var Canvas = document.getElementById(Module['page'].board + '-' + Id);
