@@ -338,6 +338,11 @@ def expect_modules(page, name, wanted):
 
 
 def test_first_boards(browser, site, plan, _):
+    # The landing page asks for nothing its policy refuses (Firefox reports the refusal).
+    page = browser.new_page()
+    page.navigate(site.origin + "/index.html")
+    page.wait_for("document.readyState == 'complete' && document.querySelector('a.hrat') != null")
+    expect_clean(page, site.origin)
     for name in GAMES:
         # A laptop's viewport of 1280 x 1024 at ratio 1: each board pixel of the missionaries
         # 2 x 2 screen pixels; the other board, 31 pixels taller, takes 1.9.
