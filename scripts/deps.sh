@@ -19,28 +19,45 @@ if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
   # The accessibility tests: a private session bus, the accessibility bus and its registry, the
   # client library's Python bindings that play through them, and the screen reader Orca.
   packages+=(dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi orca)
-  # The web edition: its compiler, the compressor of its modules, the browser its pages are
-  # tested in, and the driver's socket.
-  packages+=(emscripten zopfli chromium python3-websocket)
+  # The web edition: its compiler, the compressor of its modules, the three engines its pages
+  # are tested in (Chromium, Firefox driven through npm's puppeteer-core, which node runs, and
+  # WebKitGTK's MiniBrowser with its WebDriver), and Chromium's driver's socket.
+  packages+=(emscripten zopfli chromium python3-websocket firefox-esr nodejs webkit2gtk-driver)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back,
   # its installer run under a Slovak locale that the test compiles from the locales' sources.
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis unzip icoutils locales)
 fi
-# The measurements: npm, which installs Lighthouse for the project alone (into build/npm),
-# unless the machine's Node.js brings an npm of its own.
-if [ "${1:-build}" = bench ] && ! command -v npm >/dev/null; then
+# The tests and the measurements: npm, which installs puppeteer-core and Lighthouse for the
+# project alone (into build/npm), unless the machine's Node.js brings an npm of its own.
+if { [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; } && ! command -v npm >/dev/null; then
   packages+=(npm)
 fi
+
+# The browser tests' puppeteer-core, for the project alone (into build/npm), once the packages
+# are there; never a browser of its own.
+npm_packages() {
+  [ "${1:-build}" = test ] || [ "${1:-build}" = bench ] || return 0
+  local folder
+  folder=$(dirname "$(realpath "$0")")/../build/npm
+  [ -f "$folder/node_modules/puppeteer-core/package.json" ] && return 0
+  mkdir -p "$folder"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$folder" --no-audit --no-fund \
+    --loglevel=error puppeteer-core@24.43.1
+}
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  npm_packages "$@"
+  exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 echo "Installing: ${missing[*]}"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+npm_packages "$@"

@@ -1,6 +1,7 @@
 # Writes a page of the site from its template: cmake -DTEMPLATE=... -DOUT=... [-DNAZOV=...]
 # [-DPOPIS=...] [-DSCRIPT_SRC=game.js -DMANIFEST=game.webmanifest -DICON=game.png |
-# -DSCRIPT_FILE=game.js -DPACKED_FILE=game.wasm-gzip] [-DBACK_LINK=ON] -P page.cmake
+# -DSCRIPT_FILE=game.js -DPACKED_FILE=game.wasm-gzip | -DICON=icon.png] [-DBACK_LINK=ON]
+# -P page.cmake
 # A page with SCRIPT_FILE holds the program itself, its module gzipped in base64 for the
 # program's loader (module-loader.js) to unpack, and so opens from a file with no server.
 cmake_minimum_required(VERSION 3.25)
@@ -35,6 +36,12 @@ elseif(SCRIPT_FILE)
   string(APPEND policy "; img-src data:; script-src 'unsafe-inline' 'wasm-unsafe-eval'")
 else()
   set(script "")
+  # A page with no program still has its icon, which the browser would otherwise ask for as
+  # /favicon.ico and the policy refuse.
+  if(ICON)
+    string(APPEND policy "; img-src 'self'")
+    set(head "<link rel=\"icon\" href=\"${ICON}\">\n")
+  endif()
 endif()
 set(navigation "")
 if(BACK_LINK)

@@ -83,7 +83,9 @@ TEST(WebLayout, APartGoesToTheCanvasPixelsThatShowItAndNoOthers) {
   ASSERT_EQ(Layout.PixelsWide, 9);
   ASSERT_EQ(Layout.PixelsHigh, 5);
   const TRect Part = CanvasPart(Layout, Frame, {1, 1, 3, 5});  // reaching out of the frame
-  std::vector<std::uint32_t> Rgba;
+  // The whole canvas's pixels, of which the part's alone change.
+  constexpr std::uint32_t Untouched = 0x12345678;
+  std::vector<std::uint32_t> Rgba(9 * 5, Untouched);
   CanvasPixels(Layout, Frame, Part, Rgba);
   for (int Y = 0; Y < Layout.PixelsHigh; ++Y) {
     for (int X = 0; X < Layout.PixelsWide; ++X) {
@@ -92,10 +94,12 @@ TEST(WebLayout, APartGoesToTheCanvasPixelsThatShowItAndNoOthers) {
       const bool Inside =
           X >= Part.X && X < Part.X + Part.Width && Y >= Part.Y && Y < Part.Y + Part.Height;
       ASSERT_EQ(Inside, Shows) << X << ", " << Y;
+      const std::uint32_t Got = Rgba[static_cast<std::size_t>(Y * 9 + X)];
       if (Shows) {
         const TPixel P = Frame.Row(Row)[Column];
-        const std::uint32_t Bytes = 0xFF000000u | (P & 0xFF) << 16 | (P & 0xFF00) | P >> 16;
-        EXPECT_EQ(Rgba[static_cast<std::size_t>((Y - Part.Y) * Part.Width + X - Part.X)], Bytes);
+        EXPECT_EQ(Got, 0xFF000000u | (P & 0xFF) << 16 | (P & 0xFF00) | P >> 16) << X << ", " << Y;
+      } else {
+        EXPECT_EQ(Got, Untouched) << X << ", " << Y;
       }
     }
   }

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The web edition in headless Chromium: both games' pages served on 127.0.0.1 and their
-self-contained files opened from file://, checked against what the desktop's headless mode
-plays (the plan written by web_plan).
+"""The web edition in a browser (headless Chromium, headless Firefox or WebKitGTK's MiniBrowser):
+both games' pages served on 127.0.0.1 and their self-contained files opened from file://,
+checked against what the desktop's headless mode plays (the plan written by web_plan).
 
-Usage: browser_test.py SITE PLAN_FOLDER TEST, TEST one of the names in TESTS."""
+Usage: browser_test.py SITE PLAN_FOLDER TEST [ENGINE], TEST one of the names in TESTS, ENGINE
+chromium (the default), firefox or webkit."""
 import base64
 import functools
 import http.server
@@ -18,7 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no compiled module beside the sources
-from cdp import Browser  # noqa: E402
+from engine import Unsupported  # noqa: E402
 
 GAMES = {"misionari": "ĽUDOŽRÚTI A MISIONÁRI", "vlk-koza-kapusta": "VLK, KOZA A KAPUSTA"}
 RED = (255, 0, 0)
@@ -207,7 +208,7 @@ def expect_board(game, bmp, whole=False):
 def expect_on_screen(game):
     """The screen shows the canvas pixel for pixel, on the screen pixels nearest to where the
     page laid it out: nothing resampled it."""
-    shot = game.page.send("Page.captureScreenshot", {"format": "png"})["data"]
+    shot = game.page.screenshot_data()
     differing = game.page.evaluate("""(async () => {
       const c = %s, r = c.getBoundingClientRect(), shot = new Image(), d = devicePixelRatio;
       shot.src = 'data:image/png;base64,%s';
@@ -278,10 +279,18 @@ def expect_readable(game, when):
             check(apart, "%s: %s and %s overlap" % (when, one, other))
 
 
+def told(question):
+    """What the engine's driver answers, or None where it cannot tell (README.md names where)."""
+    try:
+        return question()
+    except Unsupported:
+        return None
+
+
 def expect_clean(page, origin):
-    errors = page.errors()
+    errors = told(page.errors)
     check(not errors, "the page reported errors: %s" % errors)
-    foreign = [url for url in page.requests()
+    foreign = [url for url in told(page.requests) or []
                if not (url.startswith(origin + "/") or url.startswith("data:"))]
     check(not foreign, "the page asked for %s" % foreign)
     stored = page.evaluate("[document.cookie, localStorage.length, sessionStorage.length]")
@@ -319,21 +328,33 @@ def first_board(browser, site, plan, name, scale=None, device=None, whole=False)
     return page, game
 
 
-def fetched_modules(page, name):
-    return sorted(url.rsplit("/", 1)[1] for url in page.requests() if "/%s.wasm" % name in url)
+def expect_modules(page, name, wanted):
+    """The page fetched its module as wanted (where the engine's driver tells)."""
+    asked = told(page.requests)
+    if asked is None:
+        return
+    modules = sorted(url.rsplit("/", 1)[1] for url in asked if "/%s.wasm" % name in url)
+    check(modules == [wanted], "the page fetched %s" % modules)
 
 
 def test_first_boards(browser, site, plan, _):
+    # The landing page asks for nothing its policy refuses (Firefox reports the refusal).
+    page = browser.new_page()
+    page.navigate(site.origin + "/index.html")
+    page.wait_for("document.readyState == 'complete' && document.querySelector('a.hrat') != null")
+    expect_clean(page, site.origin)
     for name in GAMES:
         # A laptop's viewport of 1280 x 1024 at ratio 1: each board pixel of the missionaries
         # 2 x 2 screen pixels; the other board, 31 pixels taller, takes 1.9.
         page, game = first_board(browser, site, plan, name, scale=1, whole=name == "misionari")
         expect_on_screen(game)
-        modules = fetched_modules(page, name)
-        check(modules == [name + ".wasm-gzip"], "the page fetched %s" % modules)
+        expect_modules(page, name, name + ".wasm-gzip")
         if name == "vlk-koza-kapusta":
             check(game.red_pixels()[0] == 0, "a message stands on the first board")
-        # Nothing is due on an idle first board, so no script runs at all.
+        # Nothing is due on an idle first board, so no script runs at all (only Chromium's
+        # driver tells how long scripts ran).
+        if browser.engine != "chromium":
+            continue
         page.send("Performance.enable")
         before = page.metrics()
         time.sleep(3)
@@ -343,15 +364,20 @@ def test_first_boards(browser, site, plan, _):
 
 
 def test_without_scripts(browser, site, plan, _):
-    """Every page has its description; with scripts off a game's page says one thing: that
-    the game needs JavaScript."""
+    """Every page has its description and an icon its policy lets it show; with scripts off a
+    game's page says one thing: that the game needs JavaScript."""
     for page_name in ["index"] + list(GAMES):
         page = browser.new_page()
-        page.send("Emulation.setScriptExecutionDisabled", {"value": True})
+        page.disable_scripts()
         page.navigate("%s/%s.html" % (site.origin, page_name))
         page.wait_for("document.readyState == 'complete'")
         description = page.evaluate("document.querySelector('meta[name=description]').content")
         check(len(description) > 50, "%s describes itself as '%s'" % (page_name, description))
+        icon = page.evaluate("(async () => { const l = document.querySelector('link[rel=icon]');"
+                             " if (!l) return 'none'; const i = new Image(); i.src = l.href; "
+                             "try { await i.decode(); } catch (e) { return 'refused'; } "
+                             "return i.naturalWidth; })()")
+        check(icon == 192, "%s has the icon %s" % (page_name, icon))
         if page_name in GAMES:
             shown = page.evaluate("document.getElementById('hra').innerText.trim()")
             check(shown == "Hra potrebuje JavaScript.",
@@ -422,30 +448,56 @@ def test_single_files(browser, site, plan, _):
         game = Game(page, url, (width, height))
         expect_board(game, os.path.join(plan, name + ".bmp"))
         expect_titles(game, GAMES[name], "the single file's first board")
-        errors = page.errors()
+        errors = told(page.errors)
         check(not errors, "the single file reported errors: %s" % errors)
-        others = [u for u in page.requests() if u != url and not u.startswith("data:")]
+        others = [u for u in told(page.requests) or [] if u != url and not u.startswith("data:")]
         check(not others, "the single file asked for %s" % others)
 
 
 def test_without_decompression(browser, site, plan, _):
     """A browser with no DecompressionStream: the page takes the module as it is; the single
-    file, which has only the packed one, says that the game could not start."""
+    file, which has only the packed one, says that the game could not start, and why."""
     hide = "delete window.DecompressionStream;"
     for name in GAMES:
         page = browser.new_page()
-        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": hide})
+        page.add_script(hide)
         width, height, _ = read_bmp(os.path.join(plan, name + ".bmp"))
         game = Game(page, "%s/%s.html" % (site.origin, name), (width, height))
         expect_board(game, os.path.join(plan, name + ".bmp"))
-        modules = fetched_modules(page, name)
-        check(modules == [name + ".wasm"], "the page fetched %s" % modules)
+        expect_modules(page, name, name + ".wasm")
 
         page = browser.new_page()
-        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": hide})
+        page.add_script(hide)
         page.navigate("file://" + os.path.join(site.folder, name + "-jeden-subor.html"))
-        note = page.wait_for("(document.querySelector('#hra .zlyhanie') || {}).textContent")
-        check(note == "Hru sa nepodarilo spustiť.", "the single file says '%s'" % note)
+        notes = page.wait_for("(() => { const n = document.querySelectorAll('#hra .zlyhanie');"
+                              " return n.length == 2 && [...n].map(e => e.textContent); })()")
+        check(notes[0] == "Hru sa nepodarilo spustiť." and "jednom súbore" in notes[1],
+              "the single file says %s" % notes)
+
+
+# A browser whose WebAssembly has no vector instructions: it refuses every module that has
+# them, and the games' modules all do.
+WITHOUT_SIMD = """(() => {
+  const W = WebAssembly, valid = W.validate.bind(W);
+  const refuse = () => Promise.reject(new W.CompileError('no SIMD in this browser'));
+  W.validate = b => valid(b) && !new Uint8Array(b.buffer || b).includes(0xfd);
+  W.compile = W.compileStreaming = W.instantiate = W.instantiateStreaming = refuse;
+})();"""
+
+
+def test_without_simd(browser, site, plan, _):
+    """A browser without WebAssembly's vector instructions: the page and the single file say
+    that the game could not start, and why."""
+    for name in GAMES:
+        for url in ("%s/%s.html" % (site.origin, name),
+                    "file://" + os.path.join(site.folder, name + "-jeden-subor.html")):
+            page = browser.new_page()
+            page.add_script(WITHOUT_SIMD)
+            page.navigate(url)
+            notes = page.wait_for("(() => { const n = document.querySelectorAll('#hra .zlyhanie');"
+                                  " return n.length == 2 && [...n].map(e => e.textContent); })()")
+            check(notes[0] == "Hru sa nepodarilo spustiť." and "(SIMD)" in notes[1],
+                  "%s without SIMD says %s" % (url, notes))
 
 
 def test_scale_two(browser, site, plan, steps):
@@ -532,6 +584,23 @@ def test_small_windows(browser, site, plan, steps):
         expect_clean(page, site.origin)
 
 
+def test_scrollbars(browser, site, plan, _):
+    """Where a desktop's scrollbars take room, the board is as large at load as after the
+    window is resized to the same size, and no scrollbar stays."""
+    for width, height in ((600, 500), (390, 844)):
+        page, game = open_game(browser, site, plan, "misionari", device=(width, height, 1, False))
+        game.settled()
+        loaded = game.box()
+        page.evaluate("window.dispatchEvent(new Event('resize'))")
+        resized = game.box()
+        room = page.evaluate("[document.documentElement.clientWidth, "
+                             "document.documentElement.clientHeight]")
+        check(loaded == resized and room == [width, height],
+              "%dx%d: the board is %s at load, %s resized, in a room of %s" % (
+                  width, height, loaded, resized, room))
+        expect_clean(page, site.origin)
+
+
 def focused(page):
     return page.evaluate("(() => { const e = document.activeElement; "
                          "return e ? e.tagName + (e.id ? '#' + e.id : '') : ''; })()")
@@ -541,8 +610,19 @@ def test_focus(browser, site, plan, steps):
     """The page's keyboard: the board takes keys only while it has the focus; Tab enters and
     leaves it, the first control then the focused one; Escape and Ctrl+Q end nothing; Enter
     on the link follows it."""
-    page, game = open_game(browser, site, plan, "misionari")
     tab = ("Tab", "Tab")
+    # Shift+Tab from outside the page (nothing in it has the focus yet) reaches the board
+    # last, and so its last control.
+    page, game = open_game(browser, site, plan, "misionari")
+    page.key(*tab, modifiers=SHIFT)
+    check(focused(page).startswith("CANVAS"), "Shift+Tab into the page reaches %s" % focused(page))
+    active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
+    chosen = page.evaluate("document.getElementById('%s').textContent" % active)
+    check(chosen == steps["misionari"]["words"]["controls"][-1],
+          "Shift+Tab into the page chose '%s'" % chosen)
+    expect_clean(page, site.origin)
+
+    page, game = open_game(browser, site, plan, "misionari")
     page.key(*tab)
     check(focused(page) == "A", "the first Tab reaches %s, not the link" % focused(page))
     page.key(*tab)
@@ -564,12 +644,15 @@ def test_focus(browser, site, plan, steps):
     check(not focused(page).startswith("CANVAS"), "Tab stays on the board")
     page.key("2", "Digit2")
     check(game.words()[0] == state, "the board took a key without the focus")
-    page.key(*tab, modifiers=SHIFT)
-    check(focused(page).startswith("CANVAS"), "Shift+Tab does not come back to the board")
-    check(page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas) == active,
-          "coming back, the board forgot its focused control")
-    page.key(*tab, modifiers=SHIFT)
-    check(focused(page) == "A", "Shift+Tab from the board reaches %s" % focused(page))
+    # Firefox's driver goes on sending keys to the page while the browser's own bar has the
+    # focus, so that there the page's Shift+Tab cannot come back from the bar.
+    if browser.engine != "firefox":
+        page.key(*tab, modifiers=SHIFT)
+        check(focused(page).startswith("CANVAS"), "Shift+Tab does not come back to the board")
+        check(page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas) == active,
+              "coming back, the board forgot its focused control")
+        page.key(*tab, modifiers=SHIFT)
+        check(focused(page) == "A", "Shift+Tab from the board reaches %s" % focused(page))
     game.click(0, 0)
     check(focused(page).startswith("CANVAS") and page.evaluate(outline) == "none",
           "a click on the board leaves it without the focus or with the keyboard's outline")
@@ -599,6 +682,41 @@ def ax_text(nodes, node):
 
 
 def test_accessibility(browser, site, plan, steps):
+    if browser.engine == "firefox":
+        accessible_by_name(browser, site, plan, steps)
+    else:
+        accessible_tree(browser, site, plan, steps)
+
+
+def accessible_by_name(browser, site, plan, steps):
+    """What a screen reader is given, as far as Firefox's driver finds accessible nodes by role
+    and name (it gives no descriptions): the board as one named application, its controls named
+    by what a click does, the focused one as its active descendant, and each verdict and
+    outcome in the status."""
+    for name, line_name in (("misionari", "outnumbered"), ("vlk-koza-kapusta", "goat-eats-cabbage"),
+                            ("vlk-koza-kapusta", "solution")):
+        page, game = open_game(browser, site, plan, name)
+        words = steps[name]["words"]
+        boards = page.accessible(".okno", "application")
+        check(boards == [words["name"]], "%s: the boards found: %s" % (name, boards))
+        controls = page.accessible(".okno", "button")
+        check(controls == words["controls"], "%s: the board's controls are %s, not %s" % (
+            name, controls, words["controls"]))
+        page.key("Tab", "Tab")
+        page.key("Tab", "Tab")
+        page.key("ArrowDown", "ArrowDown")
+        active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
+        chosen = page.evaluate("document.getElementById('%s').textContent" % active)
+        check(chosen in controls, "%s: the active descendant is '%s'" % (name, chosen))
+        play(game, steps[name][line_name]["steps"])
+        wanted = steps[name][line_name]["steps"][-1]["message"]
+        status = page.accessible(".okno", "status")
+        check(status == [wanted], "%s, %s: the status says %s, not '%s'" % (
+            name, line_name, status, wanted))
+        expect_clean(page, site.origin)
+
+
+def accessible_tree(browser, site, plan, steps):
     """What a screen reader is given: the board as one named application, its controls named
     by what a click does in the order of the focus, the focused one as its active descendant,
     its state as its description, and each verdict and outcome in a live status."""
@@ -671,6 +789,13 @@ def test_offline(browser, site, plan, steps):
             expect_board(game, os.path.join(plan, name + ".bmp"))
             first = steps[name]["solution"]["steps"]
             play(game, first[:2])
+        # The single files the landing page offers for download and the icons come from the
+        # cache too.
+        wanted = [n + end for n in GAMES for end in ("-jeden-subor.html", "-192.png", "-512.png",
+                                                     "-maskable-512.png")]
+        lost = page.evaluate("Promise.all(%s.map(u => fetch(u).then(r => r.ok ? '' : u, "
+                             "() => u))).then(f => f.filter(u => u))" % json.dumps(wanted))
+        check(lost == [], "offline, the site has lost %s" % lost)
         page.navigate(own.origin + "/index.html")
         page.wait_for("document.querySelector('a.hrat') != null")
     finally:
@@ -752,28 +877,49 @@ def test_help(browser, site, plan, steps):
 TESTS = {"first_boards": test_first_boards, "help": test_help, "missionaries": test_missionaries,
          "wolf_goat_cabbage": test_wolf_goat_cabbage, "keys": test_keys,
          "single_files": test_single_files, "without_decompression": test_without_decompression,
-         "scale_two": test_scale_two, "phone": test_phone, "landscape": test_landscape,
-         "tablet_and_zoom": test_tablet_and_zoom, "small_windows": test_small_windows,
-         "focus": test_focus, "accessibility": test_accessibility, "offline": test_offline,
+         "without_simd": test_without_simd, "scale_two": test_scale_two, "phone": test_phone,
+         "landscape": test_landscape, "tablet_and_zoom": test_tablet_and_zoom,
+         "small_windows": test_small_windows, "scrollbars": test_scrollbars, "focus": test_focus,
+         "accessibility": test_accessibility, "offline": test_offline,
          "without_scripts": test_without_scripts}
 
 
+def chromium():
+    from cdp import Browser
+    return Browser
+
+
+def firefox():
+    from bidi import Browser
+    return Browser
+
+
+def webkit():
+    from webdriver import Browser
+    return Browser
+
+
+BROWSERS = {"chromium": chromium, "firefox": firefox, "webkit": webkit}
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in TESTS:
+    if len(sys.argv) not in (4, 5) or sys.argv[3] not in TESTS or (
+            len(sys.argv) == 5 and sys.argv[4] not in BROWSERS):
         sys.exit(__doc__)
-    folder, plan, name = sys.argv[1:]
+    folder, plan, name = sys.argv[1:4]
+    engine = sys.argv[4] if len(sys.argv) == 5 else "chromium"
     steps = json.load(open(os.path.join(plan, "plan.json"), encoding="utf-8"))
     site = Site(folder)
     site.folder = os.path.abspath(folder)
     try:
-        with Browser() as browser:
+        with BROWSERS[engine]()(scrollbars=name == "scrollbars") as browser:
             TESTS[name](browser, site, plan, steps)
     except Failure as failure:
         print("FAILED: %s" % failure)
         sys.exit(1)
     finally:
         site.close()
-    print("passed: %s" % name)
+    print("passed: %s in %s" % (name, engine))
 
 
 if __name__ == "__main__":

@@ -1,36 +1,37 @@
 """Headless Chromium driven over the DevTools protocol, for the web edition's tests."""
-import base64
 import json
 import os
 import shutil
-import signal
-import subprocess
 import tempfile
 import time
 
 import websocket
 
+from engine import Driven, Tab, run_marked
+
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--hide-scrollbars", "--window-size=1280,1024"]
+         "--window-size=1280,1024"]
 
 
-class Browser:
+class Browser(Driven):
     """A fresh Chromium with its own profile, ended with every process it started and its
-    profile removed on exit."""
+    profile removed on exit; with scrollbars, a desktop's scrollbars take room in its pages."""
 
-    def __init__(self):
+    engine = "chromium"
+
+    def __init__(self, scrollbars=False):
         self.profile = tempfile.mkdtemp(prefix="chromium-")
         flags = FLAGS + ["--user-data-dir=" + self.profile, "--remote-debugging-port=0"]
+        if not scrollbars:
+            # A desktop's scrollbars take room from the page that pictures of it do not show.
+            flags.append("--hide-scrollbars")
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
         # Its temporary files (the folder of its singleton's socket) go into the profile too,
         # and its processes form a group of their own, which ends as one.
-        self.process = subprocess.Popen([shutil.which("chromium") or "chromium"] + flags +
-                                        ["about:blank"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL,
-                                        env=dict(os.environ, TMPDIR=self.profile),
-                                        start_new_session=True)
+        self.process = run_marked([shutil.which("chromium") or "chromium"] + flags +
+                                  ["about:blank"], self.profile)
         self.socket = None
         try:
             port_file = os.path.join(self.profile, "DevToolsActivePort")
@@ -54,34 +55,7 @@ class Browser:
             if self.socket:
                 self.socket.close()
         finally:
-            self._end_processes()
-            shutil.rmtree(self.profile, ignore_errors=True)
-
-    def _end_processes(self):
-        """Asks every process of the browser's group to end, forces those left after 10 s, and
-        returns once all are gone."""
-        group = self.process.pid
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(group, sig)
-            except ProcessLookupError:
-                return
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                continue
-            for _ in range(100):
-                try:
-                    os.killpg(group, 0)
-                except ProcessLookupError:
-                    return
-                time.sleep(0.1)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
+            self.end((self.process,), None, self.profile)
 
     def send(self, method, params=None, session=None):
         self.next_id += 1
@@ -114,7 +88,7 @@ class Browser:
         return Page(self, session, scale, device, context)
 
 
-class Page:
+class Page(Tab):
     """One tab: navigation, script, real input events, and what the page reported."""
 
     def __init__(self, browser, session, scale, device, context=None):
@@ -166,21 +140,19 @@ class Page:
     def navigate(self, url):
         self.send("Page.navigate", {"url": url})
 
+    def add_script(self, source):
+        """A script run in each document the tab opens from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
+    def disable_scripts(self):
+        self.send("Emulation.setScriptExecutionDisabled", {"value": True})
+
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", {"expression": expression,
                                                 "returnByValue": True, "awaitPromise": True})
         if "exceptionDetails" in result:
             raise RuntimeError("script failed: %s" % result["exceptionDetails"])
         return result["result"].get("value")
-
-    def wait_for(self, expression, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            time.sleep(0.02)
-        raise RuntimeError("timed out waiting for " + expression)
 
     def click(self, x, y, pointer="mouse"):
         """A left click by real mouse (or pen) events at the page point (x, y), in CSS
@@ -202,10 +174,10 @@ class Page:
         self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
                                              "modifiers": modifiers})
 
-    def screenshot(self, path):
-        data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
-        with open(path, "wb") as out:
-            out.write(base64.b64decode(data))
+    def screenshot_data(self):
+        """What the tab shows, as a PNG in base64."""
+        return self.send("Page.captureScreenshot", {"format": "png"})["data"]
+
 
     def metrics(self):
         return {m["name"]: m["value"] for m in self.send("Performance.getMetrics")["metrics"]}

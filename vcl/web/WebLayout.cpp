@@ -85,19 +85,19 @@ TRect CanvasPart(const TWebLayout& Layout, const TPixels& Frame, const TRect& Pa
 }
 
 void CanvasPixels(const TWebLayout& Layout, const TPixels& Frame, const TRect& Canvas,
-                  std::vector<std::uint32_t>& Rgba) {
-  Rgba.resize(static_cast<std::size_t>(Canvas.Width) * Canvas.Height);
+                  std::span<std::uint32_t> Whole) {
   std::vector<int> Columns(static_cast<std::size_t>(Canvas.Width));
   for (int X = 0; X < Canvas.Width; ++X) {
     Columns[static_cast<std::size_t>(X)] = ClientAt(Canvas.X + X, Layout.PixelsWide, Frame.Width());
   }
-  std::uint32_t* Out = Rgba.data();
+  const auto Stride = static_cast<std::ptrdiff_t>(Layout.PixelsWide);
+  std::uint32_t* Out = Whole.data() + Canvas.Y * Stride + Canvas.X;
   int Shown = -1;
-  for (int Y = 0; Y < Canvas.Height; ++Y, Out += Canvas.Width) {
+  for (int Y = 0; Y < Canvas.Height; ++Y, Out += Stride) {
     const int Row = ClientAt(Canvas.Y + Y, Layout.PixelsHigh, Frame.Height());
     if (Row == Shown) {
       // The same client row as the canvas row above: the same bytes.
-      std::copy(Out - Canvas.Width, Out, Out);
+      std::copy(Out - Stride, Out - Stride + Canvas.Width, Out);
       continue;
     }
     Shown = Row;

@@ -35,7 +35,8 @@ int ClientAt(int I, int Count, int Client);
 int FirstShowing(int X, int Count, int Client);
 
 // The canvas pixels that show the client rectangle Part of Frame, laid out by Layout: where
-// they lie on the canvas, and their bytes R, G, B, A row by row in Rgba.
+// they lie on the canvas, and their bytes R, G, B, A in their place in Whole, the whole
+// canvas's pixels row by row (Layout.PixelsWide x Layout.PixelsHigh), the others untouched.
 TRect CanvasPart(const TWebLayout& Layout, const TPixels& Frame, const TRect& Part);
 void CanvasPixels(const TWebLayout& Layout, const TPixels& Frame, const TRect& Canvas,
-                  std::vector<std::uint32_t>& Rgba);
+                  std::span<std::uint32_t> Whole);

@@ -59,6 +59,30 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
   // One listener takes the press and its release (or cancel): the browser compiles a function
   // at its first call, and so the press has compiled what answers the release.
   var Pressed = null;
+  // Focus from an element of the page came backward when that element follows the canvas.
+  // Focus from outside the page (the browser's own bar, another window) names no element: the
+  // browser enters a page at its first element going forward and at its last going back, so
+  // the focus came back when no element the keyboard reaches follows the canvas and one
+  // precedes it (with none either side, as forward).
+  var CameBackward = function(From) {
+    if (From) {
+      return (Canvas.compareDocumentPosition(From) & Node.DOCUMENT_POSITION_FOLLOWING) != 0;
+    }
+    var Before = false, After = false;
+    document.querySelectorAll('a[href], button, input, select, textarea, [tabindex]')
+        .forEach(function(Each) {
+          if (Each === Canvas || Each.tabIndex < 0 || Each.disabled ||
+              Each.getClientRects().length == 0) {
+            return;
+          }
+          if (Canvas.compareDocumentPosition(Each) & Node.DOCUMENT_POSITION_FOLLOWING) {
+            After = true;
+          } else {
+            Before = true;
+          }
+        });
+    return Before && !After;
+  };
   var Share = function(Event) {
     var Box = Canvas.getBoundingClientRect();
     return [(Event.clientX - Box.left) / Box.width, (Event.clientY - Box.top) / Box.height];
@@ -99,9 +123,7 @@ EM_JS(void, WebOpenFrame, (int Id, int Width, int Height, const void* Self), {
     }
     // Come by the keyboard, the board shows that it has the focus.
     Canvas.classList.add(Page.keyboard);
-    var From = Event.relatedTarget;
-    var Backward = From && (Canvas.compareDocumentPosition(From) & Node.DOCUMENT_POSITION_FOLLOWING);
-    _WebFocusIn(Self, Backward ? 1 : 0);
+    _WebFocusIn(Self, CameBackward(Event.relatedTarget) ? 1 : 0);
   });
 });
 
@@ -142,43 +164,62 @@ EM_JS(void, WebShowFrame, (int Id, int Visible), {
 
 EM_JS(void, WebSetTitle, (int Id, const char* Title), {
   var Text = UTF8ToString(Title);
-  document.getElementById(Module['page'].bar + '-' + Id).textContent = Text;
+  Module['setText'](document.getElementById(Module['page'].bar + '-' + Id), Text);
   document.title = Text;
 });
 
 // The window in words: the canvas's name, its controls as its own content, the focused one as
 // its active descendant, the message and the state, each touched only when it changed, so that
-// what is read out is what changed.
+// what is read out is what changed, and changed in place, so that no node is made or dropped.
 EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const char* Message,
                           const char* Ids, const char* Names, int Focused), {
   var Page = Module['page'];
   var Canvas = document.getElementById(Page.board + '-' + Id);
-  var Set = function(Element, Text) {
-    if (Element.textContent !== Text) {
-      Element.textContent = Text;
-    }
-  };
-  Canvas.setAttribute('aria-label', UTF8ToString(Name));
+  var Set = Module['setText'];
+  var Label = UTF8ToString(Name);
+  if (Canvas.getAttribute('aria-label') !== Label) {
+    Canvas.setAttribute('aria-label', Label);
+  }
   var Keys = UTF8ToString(Ids).split('\n'), Words = UTF8ToString(Names).split('\n');
+  // Each control the board ever had keeps its element, hidden while the keyboard cannot
+  // reach it, after those it can reach in their order.
+  var Known = Canvas.Controls || (Canvas.Controls = new Map());
   var Items = [];
   if (Keys[0] !== "") {
     Keys.forEach(function(Key, I) {
-      var Name = Page.control + '-' + Id + '-' + Key;
-      var Item = document.getElementById(Name) || document.createElement('div');
-      Item.id = Name;
-      Item.setAttribute('role', 'button');
+      var Item = Known.get(Key);
+      if (!Item) {
+        Item = document.createElement('div');
+        Item.id = Page.control + '-' + Id + '-' + Key;
+        Item.setAttribute('role', 'button');
+        Known.set(Key, Item);
+      }
       Set(Item, Words[I]);
+      if (Item.hidden) {
+        Item.hidden = false;
+      }
       Items.push(Item);
     });
   }
-  var Same = Items.length == Canvas.children.length &&
-             Items.every(function(Item, I) { return Canvas.children[I] === Item; });
+  var All = Items.slice();
+  Known.forEach(function(Item) {
+    if (Items.indexOf(Item) < 0) {
+      if (!Item.hidden) {
+        Item.hidden = true;
+      }
+      All.push(Item);
+    }
+  });
+  var Same = All.length == Canvas.children.length &&
+             All.every(function(Item, I) { return Canvas.children[I] === Item; });
   if (!Same) {
-    Canvas.replaceChildren.apply(Canvas, Items);
+    Canvas.replaceChildren.apply(Canvas, All);
   }
   if (Focused >= 0) {
-    Canvas.setAttribute('aria-activedescendant', Items[Focused].id);
-  } else {
+    if (Canvas.getAttribute('aria-activedescendant') !== Items[Focused].id) {
+      Canvas.setAttribute('aria-activedescendant', Items[Focused].id);
+    }
+  } else if (Canvas.hasAttribute('aria-activedescendant')) {
     Canvas.removeAttribute('aria-activedescendant');
   }
   Set(document.getElementById(Page.message + '-' + Id), UTF8ToString(Message));
@@ -187,10 +228,14 @@ EM_JS(void, WebDescribe, (int Id, const char* Name, const char* State, const cha
 
 // The room the page gives a window's canvas, in CSS pixels, with the text beside the board or
 // above and below it, whichever leaves the board more: Area is width, height. The canvas's
-// own box keeps three CSS pixels right and below for moving it onto whole pixels.
+// own box keeps three CSS pixels right and below for moving it onto whole pixels. The canvas
+// takes no room while the page is measured: at its size before, it could overflow the window
+// and bring up scrollbars, whose room the board would then leave empty once they go.
 EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
   var Page = Module['page'];
   var Frame = document.getElementById(Page.frame + '-' + Id);
+  var Canvas = document.getElementById(Page.board + '-' + Id);
+  Canvas.style.width = Canvas.style.height = '0px';
   var Room = document.documentElement;
   var Measure = function(Beside) {
     Frame.classList.toggle(Page.beside, Beside);
@@ -219,9 +264,10 @@ EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
   HEAPF64[(Area >> 3) + 1] = Best[1];
 });
 
-// Sizes the canvas and moves it by a little, down and right in the room its frame leaves for
-// that, so that its corner lies on a whole CSS pixel that is a whole screen pixel too: at a
-// whole CSS size as well, the page then draws each canvas pixel on one screen pixel.
+// Sizes the canvas (after WebFrameArea) and moves it by a little, down and right in the room
+// its frame leaves for that, so that its corner lies on a whole CSS pixel that is a whole screen
+// pixel too: at a whole CSS size as well, the page then draws each canvas pixel on one screen
+// pixel.
 EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, double CssHeight,
                              int Smooth), {
   var Canvas = document.getElementById(Module['page'].board + '-' + Id);
@@ -247,11 +293,20 @@ EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, dou
   Canvas.style.top = Snap(Box.top) + 'px';
 });
 
-// Width x Height pixels, bytes R, G, B, A, into the canvas at (X, Y).
-EM_JS(void, WebPutPixels, (int Id, const void* Rgba, int X, int Y, int Width, int Height), {
+// The part of Width x Height at (X, Y) of the whole canvas's pixels Whole (Wide x High, bytes
+// R, G, B, A) into the canvas. The canvas keeps one image over those pixels, made again only
+// when they move or the module's memory grows, so that a put makes no new object.
+EM_JS(void, WebPutPixels, (int Id, const void* Whole, int Wide, int High, int X, int Y, int Width,
+                           int Height), {
   var Canvas = document.getElementById(Module['page'].board + '-' + Id);
-  var Bytes = new Uint8ClampedArray(HEAPU8.buffer, Rgba, Width * Height * 4);
-  Canvas.getContext('2d').putImageData(new ImageData(Bytes, Width, Height), X, Y);
+  var Image = Canvas.Pixels;
+  if (!Image || Image.data.buffer !== HEAPU8.buffer || Image.data.byteOffset !== Whole ||
+      Image.width !== Wide || Image.height !== High) {
+    Image = Canvas.Pixels = new ImageData(
+        new Uint8ClampedArray(HEAPU8.buffer, Whole, Wide * High * 4), Wide, High);
+    Canvas.Context = Canvas.getContext('2d');
+  }
+  Canvas.Context.putImageData(Image, 0, 0, X, Y, Width, Height);
 });
 
 // The page's icon, from Width x Height pixels, bytes R, G, B, A.
@@ -265,6 +320,21 @@ EM_JS(void, WebSetIcon, (const void* Rgba, int Width, int Height), {
   Link.rel = 'icon';
   Link.href = Canvas.toDataURL('image/png');
   document.head.appendChild(Link);
+});
+
+// The page's text changes in place: an element that holds one text already has that text
+// node's words changed, so that a change makes no new node and leaves none behind.
+EM_JS(void, WebDefineSetText, (), {
+  Module['setText'] = function(Element, Text) {
+    var Only = Element.firstChild;
+    if (Only && !Only.nextSibling && Only.nodeType === Node.TEXT_NODE) {
+      if (Only.data !== Text) {
+        Only.data = Text;
+      }
+    } else if (Element.textContent !== Text) {
+      Element.textContent = Text;
+    }
+  };
 });
 
 // A change of the screen's pixel ratio (another monitor, the page zoomed) comes as a resize.
@@ -412,8 +482,9 @@ class TWebWindow : public TPlatformWindow {
       if (Canvas.Empty()) {
         continue;
       }
-      CanvasPixels(FLayout, FShown, Canvas, FRgba);
-      WebPutPixels(FId, FRgba.data(), Canvas.X, Canvas.Y, Canvas.Width, Canvas.Height);
+      CanvasPixels(FLayout, FShown, Canvas, FCanvas);
+      WebPutPixels(FId, FCanvas.data(), FLayout.PixelsWide, FLayout.PixelsHigh, Canvas.X, Canvas.Y,
+                   Canvas.Width, Canvas.Height);
     }
   }
   // The canvas shows what it was given at the browser's next frame.
@@ -444,6 +515,7 @@ class TWebWindow : public TPlatformWindow {
     const bool Changed = Layout != FLayout || !FPlaced;
     FLayout = Layout;
     FPlaced = true;
+    FCanvas.resize(static_cast<std::size_t>(Layout.PixelsWide) * Layout.PixelsHigh);
     FCanvasLost = FCanvasLost || Changed;
     WebPlaceCanvas(FId, Layout.PixelsWide, Layout.PixelsHigh, Layout.CssWidth, Layout.CssHeight,
                    Layout.Smooth);
@@ -511,17 +583,18 @@ class TWebWindow : public TPlatformWindow {
     return Stroke->Key != TKey::Character;
   }
 
-  void SetIcon(const TPixels& Icon, std::optional<TPixel> Key) {
-    ToRgba(Icon, Icon.Bounds(), FRgba);
+  static void SetIcon(const TPixels& Icon, std::optional<TPixel> Key) {
+    std::vector<std::uint32_t> Rgba;
+    ToRgba(Icon, Icon.Bounds(), Rgba);
     if (Key) {
-      for (std::size_t I = 0; I < FRgba.size(); ++I) {
+      for (std::size_t I = 0; I < Rgba.size(); ++I) {
         const TPixel P = Icon.Row(0)[I];
         if ((P & kColourBits) == *Key) {
-          FRgba[I] = 0;
+          Rgba[I] = 0;
         }
       }
     }
-    WebSetIcon(FRgba.data(), Icon.Width(), Icon.Height());
+    WebSetIcon(Rgba.data(), Icon.Width(), Icon.Height());
   }
 
   TWebPlatform& FPlatform;
@@ -532,12 +605,12 @@ class TWebWindow : public TPlatformWindow {
   TPixels FShown;  // the client area as it was last given
   TWebLayout FLayout;
   bool FPlaced = false;
-  bool FCanvasLost = true;           // the canvas has not shown FShown since it was last sized
-  bool FStale = false;               // the text around the canvas changed since it was placed
-  std::string FTitle;                // the title shown
-  std::string FMessage;              // the message last described
-  int FFocused = -1;                 // the focused control last described
-  std::vector<std::uint32_t> FRgba;  // the canvas part being put, as the page takes it
+  bool FCanvasLost = true;             // the canvas has not shown FShown since it was last sized
+  bool FStale = false;                 // the text around the canvas changed since it was placed
+  std::string FTitle;                  // the title shown
+  std::string FMessage;                // the message last described
+  int FFocused = -1;                   // the focused control last described
+  std::vector<std::uint32_t> FCanvas;  // the canvas's pixels as the page takes them
   // The keys the page's buttons press.
   std::vector<TWindowCommand> FCommands;
 };
@@ -591,6 +664,7 @@ TWebPlatform::TWebPlatform() {
     throw Exception("The program needs a web page to show its window in");
   }
   Listen(this);
+  WebDefineSetText();
   WebWatchRatio();
 }
 
