@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Platform.h"
+
 void Diagnose(std::string_view Message) {
   std::string Line(DiagnosticName());
   Line += ": ";

@@ -3,10 +3,6 @@
 
 #include <string_view>
 
-// The name the program goes by in its diagnostics, as its system knows it; each backend gives
-// its own.
-std::string_view DiagnosticName();
-
 // Writes "<program name>: <Message>\n" to stderr in one write, so that lines of processes that
 // share the stream do not mix. A stream that cannot be written leaves nothing else to tell.
 void Diagnose(std::string_view Message);

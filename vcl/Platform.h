@@ -158,8 +158,17 @@ class TPlatform {
   virtual TTextRasteriser& Text() = 0;
 };
 
-// Made by the backend that the build links for the system the program runs on. Raises
-// Exception, saying why, when the system's display cannot be opened.
+// The contract of a backend: the three functions below, the whole of what the core calls by
+// name, and the classes above derived for its system. A backend is a folder under vcl/ that
+// defines them, made a build target by vcl_add_backend (vcl/CMakeLists.txt), which also says how
+// its programs hold their resources. A build links the backend of its system (VCL_BACKEND) and
+// the headless platform, which the core starts on until a program initialises its application;
+// a build for no system has these three from vcl/headless/NoSystem.cpp.
+
+// Made for the system the program runs on. Raises Exception, saying why, when the system's
+// display cannot be opened.
 std::unique_ptr<TPlatform> CreateNativePlatform();
 // The same system's text, for programs that draw without a display (the headless mode).
 std::unique_ptr<TTextRasteriser> CreateNativeText();
+// The name the program goes by in its diagnostics (Diagnostics.h), as its system knows it.
+std::string_view DiagnosticName();
