@@ -3,16 +3,12 @@
 # generator draws. The Debian package (debian/) installs the same with the programs in games/.
 include(GNUInstallDirs)
 
-set(installed_programs misionari)
-set(metainfo_id_misionari sk.ludozruti.Misionari)
-if(TARGET vlk-koza-kapusta)
-  list(APPEND installed_programs vlk-koza-kapusta)
-  set(metainfo_id_vlk-koza-kapusta sk.ludozruti.VlkKozaKapusta)
-endif()
+river_crossing_games(installed_programs)
 install(TARGETS ${installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 foreach(program IN LISTS installed_programs)
   install(FILES packaging/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES packaging/${metainfo_id_${program}}.metainfo.xml
+  river_crossing_game_get(metainfo_id ${program} METAINFO)
+  install(FILES packaging/${metainfo_id}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES man/man6/${program}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   install(FILES man/sk/man6/${program}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/sk/man6)

@@ -1,11 +1,14 @@
 # The Windows edition as it is handed out: each game one exe (a window program, its runtime
 # linked in, its own icon and version), both in a zip with the licence and a read-me, and an
 # installer with Start-menu shortcuts and an uninstaller.
-set(windows_programs misionari vlk-koza-kapusta)
-# Each program's name: its window's title, its version resource's (in Slovak, Windows' language
-# 041B) and its Start-menu shortcut's.
-set(windows_name_misionari "Ľudožrúti a misionári")
-set(windows_name_vlk-koza-kapusta "Vlk, koza a kapusta")
+river_crossing_games(windows_programs)
+# Each program's registered name: its window's title, its version resource's (in Slovak, Windows'
+# language 041B) and its Start-menu shortcut's.
+foreach(program IN LISTS windows_programs)
+  river_crossing_game_get(windows_name_${program} ${program} NAME)
+endforeach()
+# The installer shows the first game's icon and name.
+list(GET windows_programs 0 first_program)
 set_target_properties(${windows_programs} PROPERTIES WIN32_EXECUTABLE ON)
 set(shortcuts)
 foreach(program IN LISTS windows_programs)
@@ -40,9 +43,9 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_BINARY_DIR}/windows/LICENSE.txt")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-windows)
 set(CPACK_PACKAGE_EXECUTABLES ${shortcuts})
-set(CPACK_NSIS_DISPLAY_NAME "Ľudožrúti a misionári")
-set(CPACK_NSIS_PACKAGE_NAME "Ľudožrúti a misionári")
-set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\misionari.exe")
+set(CPACK_NSIS_DISPLAY_NAME "${windows_name_${first_program}}")
+set(CPACK_NSIS_PACKAGE_NAME "${windows_name_${first_program}}")
+set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\${first_program}.exe")
 
 # The installer and uninstaller are the project's own script (packaging/windows/NSIS.template.in,
 # which says what they do); here is what it names: the games whose running stops both (each
@@ -54,7 +57,7 @@ foreach(program IN LISTS windows_programs)
   string(APPEND CPACK_NSIS_RUNNING_GAMES
          "  !insertmacro GameRuns \"${program}\" \"${windows_name_${program}}\"\n")
 endforeach()
-set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icons/misionari.ico")
+set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icons/${first_program}.ico")
 set(CPACK_NSIS_MUI_UNIICON "${CPACK_NSIS_MUI_ICON}")
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE CPACK_NSIS_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1
      ENCODING UTF-8)

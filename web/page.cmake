@@ -1,7 +1,8 @@
 # Writes a page of the site from its template: cmake -DTEMPLATE=... -DOUT=... [-DNAZOV=...]
 # [-DPOPIS=...] [-DSCRIPT_SRC=game.js -DMANIFEST=game.webmanifest -DICON=game.png |
 # -DSCRIPT_FILE=game.js -DPACKED_FILE=game.wasm-gzip | -DICON=icon.png] [-DBACK_LINK=ON]
-# -P page.cmake
+# [-DGAMES=sections.html] -P page.cmake
+# GAMES names the file of the landing page's sections about the games, which replace @HRY@.
 # A page with SCRIPT_FILE holds the program itself, its module gzipped in base64 for the
 # program's loader (module-loader.js) to unpack, and so opens from a file with no server.
 cmake_minimum_required(VERSION 3.25)
@@ -48,6 +49,12 @@ if(BACK_LINK)
   set(navigation "<nav><a href=\"index.html\">← Obe hry</a></nav>\n")
 endif()
 
+set(games "")
+if(GAMES)
+  file(READ "${GAMES}" games)
+endif()
+
+string(REPLACE "@HRY@" "${games}" page "${page}")
 string(REPLACE "@POLICY@" "${policy}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 string(REPLACE "@NAZOV@" "${NAZOV}" page "${page}")

@@ -5,7 +5,7 @@
 # (landed.sh) and that lintian finds no error and no warning. Then installs it with apt-get and
 # starts each game the way its desktop entry does, under Xvfb, and closes it as a window
 # manager would. Installing needs root (or sudo without a password); without it the test skips.
-# Usage: debian_package.sh SOURCE-DIR VERSION WMCLOSE PROGRAM...
+# Usage: debian_package.sh SOURCE-DIR VERSION WMCLOSE (PROGRAM METAINFO-ID TITLE)...
 set -euo pipefail
 source "$(dirname "$0")/../realwindow/xsession.sh"
 source "$(dirname "$0")/landed.sh"
@@ -92,10 +92,7 @@ for name in "${PROGRAMS[@]}"; do
   exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$name.desktop")
   read -ra command <<<"$exec_line"
   start_program env PATH="$session_path" "${command[@]}"
-  case $name in
-    misionari) wait_for_title "ĽUDOŽRÚTI A MISIONÁRI" ;;
-    vlk-koza-kapusta) wait_for_title "VLK, KOZA A KAPUSTA" ;;
-  esac
+  wait_for_title "${TITLES[$name]}"
   close_and_expect_success "$wmclose"
 done
 echo "$(basename "$deb"): lintian clean, installed, and each desktop entry starts its game"

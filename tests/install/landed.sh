@@ -14,23 +14,24 @@ fi
 # The sizes of the hicolor icon theme that desktops ask for.
 ICON_SIZES=(16 22 24 32 48 64 128 256)
 
-# Collects the program names given into PROGRAMS. CMake passes an empty name for a program
-# whose target this build does not have.
+# Collects the games given, each as its program, its AppStream id and its window's title (as
+# the build registered them), into PROGRAMS, METAINFO_IDS and TITLES.
 PROGRAMS=()
+declare -A METAINFO_IDS=() TITLES=()
 collect_programs() {
-  local name
-  for name in "$@"; do
-    [ -n "$name" ] && PROGRAMS+=("$name")
+  [ $(($# % 3)) -eq 0 ] || fail "games come as PROGRAM METAINFO-ID TITLE, not: $*"
+  while [ $# -gt 0 ]; do
+    PROGRAMS+=("$1")
+    METAINFO_IDS[$1]=$2
+    TITLES[$1]=$3
+    shift 3
   done
   [ ${#PROGRAMS[@]} -gt 0 ] || fail "no programs given"
 }
 
 metainfo_id() {
-  case $1 in
-    misionari) echo sk.ludozruti.Misionari ;;
-    vlk-koza-kapusta) echo sk.ludozruti.VlkKozaKapusta ;;
-    *) fail "no metainfo id for $1" ;;
-  esac
+  [ -n "${METAINFO_IDS[$1]:-}" ] || fail "no metainfo id for $1"
+  echo "${METAINFO_IDS[$1]}"
 }
 
 # Every file of the programs under ROOT, sorted: the programs in ROOT/BINDIR, manual pages named
@@ -105,9 +106,9 @@ check_landed() {
       icon=$root/share/icons/hicolor/${size}x${size}/apps/$name.png
       [ "$(identify -format '%w %h %[channels] %[opaque]' "$icon")" = "$size $size srgba false" ] ||
         fail "$icon is $(identify -format '%w x %h %[channels], opaque %[opaque]' "$icon")"
-      if [ "$name" != misionari ]; then
-        ! cmp -s "$icon" "$root/share/icons/hicolor/${size}x${size}/apps/misionari.png" ||
-          fail "$name borrows the icon of misionari at $size pixels"
+      if [ "$name" != "${PROGRAMS[0]}" ]; then
+        ! cmp -s "$icon" "$root/share/icons/hicolor/${size}x${size}/apps/${PROGRAMS[0]}.png" ||
+          fail "$name borrows the icon of ${PROGRAMS[0]} at $size pixels"
       fi
     done
   done

@@ -10,9 +10,21 @@
 # to close the game in the locale's language, English or Slovak); installed again, the game
 # stays where it is, and installed into another folder, it moves there; the uninstaller then
 # takes everything away, its registry keys and the vendor's included.
+# The games come as each exe and its registered name; the first one's icon is the installer's.
 # Usage: package.sh BUILD_DIR "RUNNER PREFIX" OBJDUMP SOURCE_DIR WMCLOSE VERSION SYSTEM_WINDOWS
+#        (EXE NAME)...
 set -uo pipefail
 BUILD=$1 RUN=$2 OBJDUMP=$3 SOURCE=$4 WMCLOSE=$5 VERSION=$6 SYSTEM_WINDOWS=$7
+shift 7
+PROGRAMS=() INSTALLED_EXES=()
+declare -A EXES=() NAMES=()
+while [ $# -ge 2 ]; do
+  program=$(basename "$1" .exe)
+  PROGRAMS+=("$program") INSTALLED_EXES+=("bin/$program.exe")
+  EXES[$program]=$1 NAMES[$program]=$2
+  shift 2
+done
+FIRST=${PROGRAMS[0]}
 source "$(dirname "$0")/winsession.sh"
 PREFIX=${RUN##* }
 cd "$BUILD" || exit 1
@@ -59,8 +71,8 @@ walk(0, len(data))
 PYTHON
 }
 
-for program in misionari vlk-koza-kapusta; do
-  exe=$(ls app/$program.exe vkk/$program.exe 2>/dev/null)
+for program in "${PROGRAMS[@]}"; do
+  exe=${EXES[$program]}
   header=$("$OBJDUMP" -p "$exe")
   imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$header" | tr '[:upper:]' '[:lower:]' | sort)
   unexpected=$(grep -vxE 'kernel32.dll|user32.dll|gdi32.dll|msvcrt.dll' <<<"$imports")
@@ -82,10 +94,7 @@ for program in misionari vlk-koza-kapusta; do
   # The version resource's strings.
   wrestool -x --raw -t 16 "$exe" -o "$WORK/$program.version" || fail "$exe has no version"
   version_strings "$WORK/$program.version" >"$WORK/$program.strings"
-  case $program in
-    misionari) name="Ľudožrúti a misionári" ;;
-    vlk-koza-kapusta) name="Vlk, koza a kapusta" ;;
-  esac
+  name=${NAMES[$program]}
   for pair in "ProductName=$name" "FileDescription=$name" "FileVersion=$VERSION" \
     "ProductVersion=$VERSION" "OriginalFilename=$program.exe" \
     "LegalCopyright=$(grep -m1 '^Copyright' "$SOURCE/LICENSE")"; do
@@ -93,10 +102,13 @@ for program in misionari vlk-koza-kapusta; do
       fail "the version of $exe lacks '$pair': $(cat "$WORK/$program.strings")"
   done
 done
-! cmp -s "$WORK/misionari.ico" "$WORK/vlk-koza-kapusta.ico" || fail "both exes have one icon"
+for program in "${PROGRAMS[@]:1}"; do
+  ! cmp -s "$WORK/$FIRST.ico" "$WORK/$program.ico" || fail "$program.exe has the icon of $FIRST.exe"
+done
 
-listed=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort | tr '\n' ' ')
-[ "$listed" = "LICENSE.txt README.txt bin/misionari.exe bin/vlk-koza-kapusta.exe " ] ||
+listed=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort | tr '\n' ' ')
+expected=$(printf '%s\n' LICENSE.txt README.txt "${INSTALLED_EXES[@]}" | LC_ALL=C sort | tr '\n' ' ')
+[ "$listed" = "$expected" ] ||
   fail "the zip holds $listed"
 unzip -p "$zip" '*/LICENSE.txt' >"$WORK/zipped-licence"
 unix_text "$WORK/zipped-licence" | cmp -s - "$SOURCE/LICENSE" || fail "the zip's licence is not LICENSE"
@@ -107,7 +119,7 @@ unix_text "$page" | cmp -s - "$SOURCE/LICENSE" || fail "the licence page shows $
 
 # The installer's own icon and version: the first game's icon group, its name and version.
 wrestool -x -t 14 "$installer" -o "$WORK/installer.ico" || fail "the installer has no icon group"
-icon="$SOURCE/resources/icons/misionari.ico"
+icon="$SOURCE/resources/icons/$FIRST.ico"
 cmp -s -n "$(stat -c %s "$icon")" "$WORK/installer.ico" "$icon" || fail "the installer's icon is not $icon"
 wrestool -x --raw -t 16 "$installer" -o "$WORK/installer.version" || fail "the installer has no version"
 version_strings "$WORK/installer.version" >"$WORK/installer.strings"
@@ -148,7 +160,13 @@ state() {
   has_key "$uninstall_key" && echo "uninstall key: $(entry InstallLocation)"
   has_key "$vendor_key" && echo "vendor key"
 }
-shortcuts() { find "$PREFIX/drive_c" -name '*.lnk' \( -name 'Ľudožrúti*' -o -name 'Vlk, koza*' \); }
+shortcuts() {
+  local program named=()
+  for program in "${PROGRAMS[@]}"; do
+    named+=(${named[0]:+-o} -name "${NAMES[$program]}*")
+  done
+  find "$PREFIX/drive_c" -name '*.lnk' \( "${named[@]}" \)
+}
 # The Start-menu shortcut to the uninstaller, named in the installer's language.
 uninstall_shortcut() { find "$PREFIX/drive_c" -name '*.lnk' \( -name 'Uninstall*' -o -name 'Odinštal*' \); }
 expect_uninstall_shortcut() {
@@ -176,10 +194,10 @@ expect_gone() {
   fail "$2 left $(find "$1")"
 }
 expect_installed_in() {
-  for file in bin/misionari.exe bin/vlk-koza-kapusta.exe LICENSE.txt README.txt Uninstall.exe; do
+  for file in "${INSTALLED_EXES[@]}" LICENSE.txt README.txt Uninstall.exe; do
     [ -f "$1/$file" ] || fail "$2 left out $file"
   done
-  [ "$(shortcuts | wc -l)" -eq 2 ] || fail "Start-menu shortcuts after $2: $(shortcuts)"
+  [ "$(shortcuts | wc -l)" -eq ${#PROGRAMS[@]} ] || fail "Start-menu shortcuts after $2: $(shortcuts)"
   [ "$(entry InstallLocation)" = "REG_SZ $3" ] ||
     fail "after $2 the Uninstall entry is at $(entry InstallLocation), not $3"
 }
@@ -198,7 +216,7 @@ expect_uninstall_shortcut Uninstall.lnk "the installation in English"
 # The entry as the list of programs shows it, each value of its type.
 size=$(du -sk --apparent-size "$first" | cut -f1)
 for pair in "DisplayVersion=REG_SZ $VERSION" "Publisher=REG_SZ River Crossing developers" \
-  'DisplayIcon=REG_SZ C:\RiverCrossingTest\bin\misionari.exe' \
+  'DisplayIcon=REG_SZ C:\RiverCrossingTest\bin\'"$FIRST"'.exe' \
   'UninstallString=REG_SZ "C:\RiverCrossingTest\Uninstall.exe" _?=C:\RiverCrossingTest' \
   'QuietUninstallString=REG_SZ "C:\RiverCrossingTest\Uninstall.exe" /S _?=C:\RiverCrossingTest' \
   'URLInfoAbout=REG_SZ C:\RiverCrossingTest\README.txt' \
@@ -216,8 +234,8 @@ estimated=$(entry EstimatedSize)
 # and a second installation fail and change nothing, nor leave a new folder.
 mkdir -p "$long/$(printf 'e%.0s' {1..120})"
 ln -s "$first" "$long/$(printf 'e%.0s' {1..120})/game"
-long_path="C:\\${long##*/}\\$(printf 'e%.0s' {1..120})\\game\\bin\\misionari.exe"
-for path in 'C:\RIVERCROSSINGTEST\BIN\MISIONARI.EXE' "$long_path"; do
+long_path="C:\\${long##*/}\\$(printf 'e%.0s' {1..120})\\game\\bin\\$FIRST.exe"
+for path in "C:\\RIVERCROSSINGTEST\\BIN\\${FIRST^^}.EXE" "$long_path"; do
   start_program $RUN "$path"
   installed=$(state)
   uninstall && fail "the uninstaller succeeded while the game ran from $path"
@@ -250,7 +268,7 @@ asks_to_close() {
     fail "under $locale ${program##*\\} asked '$text', not '$wanted'"
   [ "$status" -eq 2 ] || fail "refused under $locale, ${program##*\\} ended with status $status"
 }
-start_program $RUN "$first/bin/misionari.exe"
+start_program $RUN "$first/bin/$FIRST.exe"
 installed=$(state)
 for pair in "C.UTF-8=Close the games that run:" "sk_SK.UTF-8=Zatvorte bežiace hry:"; do
   asks_to_close "${pair%%=*}" "${pair#*=}" "$installer"

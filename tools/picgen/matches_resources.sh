@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the pictures afresh and checks that the committed resources are exactly those bytes, and
 # no more.
-# Usage: matches_resources.sh PICGEN RESOURCES-DIR PICTURE...
+# Usage: matches_resources.sh PICGEN RESOURCES-DIR PICTURE... PROGRAM=PAINTER...
 set -euo pipefail
 shopt -s nullglob
 out=$(mktemp -d)

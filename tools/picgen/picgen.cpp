@@ -2,7 +2,8 @@
 // 24-bit BMPs into the directory given before them, the window icon also as a PNG, and the
 // programs' desktop icons at every size of the icon theme as PNGs in its icons/ subdirectory
 // (NAME-SIZE.png), and at the sizes Windows shows as each program's icon file there (NAME.ico).
-// With --web, only the web app's icons of both programs, into the directory given after it.
+// With --web, only the web app's icons, into the directory given after it. Each program whose
+// icons are drawn is named as PROGRAM=PAINTER, after the pictures (or the web's directory).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -87,14 +88,34 @@ std::string CheckFrame(const Image& img, const TRect& want) {
   return buf;
 }
 
+// A program's icon, drawn by one of the painters below at any size.
+struct ProgramIcon {
+  std::string program;
+  Image (*paint)(int size);
+};
+
+constexpr struct {
+  const char* name;
+  Image (*paint)(int size);
+} kIconPainters[] = {{"missionaries", picgen::MissionariesIcon}, {"goat", picgen::GoatIcon}};
+
+// PROGRAM=PAINTER, or nothing when the argument is not of that form or names no painter.
+std::optional<ProgramIcon> ReadProgramIcon(const std::string& arg) {
+  const size_t eq = arg.find('=');
+  if (eq == std::string::npos || eq == 0)
+    return std::nullopt;
+  const std::string painter = arg.substr(eq + 1);
+  for (const auto& each : kIconPainters) {
+    if (painter == each.name)
+      return ProgramIcon{arg.substr(0, eq), each.paint};
+  }
+  return std::nullopt;
+}
+
 // The icons a web app manifest names: NAME-192.png and NAME-512.png with a clear surround, and
 // NAME-maskable-512.png, opaque, whose picture keeps to the middle fifth-less-a-bit that a
 // platform's mask (a circle of 80 % of the size) always leaves.
-int WriteWebIcons(const std::string& dir) {
-  const struct {
-    const char* program;
-    Image (*paint)(int size);
-  } icons[] = {{"misionari", picgen::MissionariesIcon}, {"vlk-koza-kapusta", picgen::GoatIcon}};
+int WriteWebIcons(const std::string& dir, const std::vector<ProgramIcon>& icons) {
   constexpr int kMaskable = 512, kInside = 288;
   for (const auto& icon : icons) {
     const std::string base = dir + "/" + icon.program;
@@ -130,12 +151,37 @@ int WriteWebIcons(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--web")
-    return WriteWebIcons(argv[2]);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUTDIR PICTURE... | --web OUTDIR\n", argv[0]);
+  const bool web = argc >= 2 && std::string(argv[1]) == "--web";
+  const int first = web ? 2 : 1;
+  if (argc < first + 2) {
+    std::fprintf(
+        stderr,
+        "usage: %s OUTDIR PICTURE... PROGRAM=PAINTER... | --web OUTDIR PROGRAM=PAINTER...\n"
+        "painters:",
+        argv[0]);
+    for (const auto& each : kIconPainters)
+      std::fprintf(stderr, " %s", each.name);
+    std::fprintf(stderr, "\n");
     return 2;
   }
+  // The pictures come first; every argument from the first with '=' names a program's icon.
+  std::vector<std::string> pictures;
+  std::vector<ProgramIcon> icons;
+  for (int arg = first + 1; arg < argc; ++arg) {
+    const std::string each = argv[arg];
+    if (icons.empty() && each.find('=') == std::string::npos && !web) {
+      pictures.push_back(each);
+      continue;
+    }
+    const std::optional<ProgramIcon> icon = ReadProgramIcon(each);
+    if (!icon) {
+      std::fprintf(stderr, "picgen: %s is no PROGRAM=PAINTER\n", each.c_str());
+      return 2;
+    }
+    icons.push_back(*icon);
+  }
+  if (web)
+    return WriteWebIcons(argv[first], icons);
   const std::vector<std::string> layout = picgen::CheckLayout();
   for (const std::string& e : layout)
     std::fprintf(stderr, "picgen: layout: %s\n", e.c_str());
@@ -173,8 +219,7 @@ int main(int argc, char** argv) {
       {"VKKICON", 32, 32, true, [] { return picgen::GoatIcon(32); }},
   };
   const std::string dir = argv[1];
-  for (int arg = 2; arg < argc; ++arg) {
-    const std::string name = argv[arg];
+  for (const std::string& name : pictures) {
     const auto drawn = std::find_if(catalogue.begin(), catalogue.end(),
                                     [&](const Picture& each) { return each.name == name; });
     if (drawn == catalogue.end()) {
@@ -209,10 +254,6 @@ int main(int argc, char** argv) {
   // shows at 100 to 200 % scale, from its small icons to the 256-pixel view of Explorer.
   const int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
   const int windows_sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
-  const struct {
-    const char* program;
-    Image (*paint)(int size);
-  } icons[] = {{"misionari", picgen::MissionariesIcon}, {"vlk-koza-kapusta", picgen::GoatIcon}};
   std::error_code error;
   std::filesystem::create_directories(dir + "/icons", error);
   auto paint = [&](Image (*draw)(int), int size, const std::string& path) -> std::optional<Image> {
