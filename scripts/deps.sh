@@ -21,7 +21,8 @@ if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
   packages+=(dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi orca)
   # The web edition: its compiler, the compressor of its modules, the three engines its pages
   # are tested in (Chromium, Firefox driven through npm's puppeteer-core, which node runs, and
-  # WebKitGTK's MiniBrowser with its WebDriver), and Chromium's driver's socket.
+  # WebKitGTK's MiniBrowser with its WebDriver), and Chromium's driver's socket. The desktop's
+  # check of a newly registered game configures the tree with this and the Windows toolchain.
   packages+=(emscripten zopfli chromium python3-websocket firefox-esr nodejs webkit2gtk-driver)
   # The Windows edition: cross-compiled, run under Wine, packaged with NSIS, its icons read back,
   # its installer run under a Slovak locale that the test compiles from the locales' sources.
