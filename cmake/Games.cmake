@@ -50,10 +50,35 @@ function(river_crossing_game_get var program key)
   set(${var} "${value}" PARENT_SCOPE)
 endfunction()
 
-# add_river_crossing_games(): the registered games' folders, in the build. A folder in the
-# project builds where its place in the project says; one outside it under games/<program>.
+# river_crossing_game_manifests(<var>): the registered games' picture manifests, in order.
+function(river_crossing_game_manifests var)
+  river_crossing_games(games)
+  set(manifests)
+  foreach(game IN LISTS games)
+    river_crossing_game_get(folder ${game} FOLDER)
+    list(APPEND manifests ${folder}/pictures.txt)
+  endforeach()
+  set(${var} ${manifests} PARENT_SCOPE)
+endfunction()
+
+# river_crossing_game_icons(<var>): PROGRAM=PAINTER for each registered game, as tools/picgen
+# takes the icons it draws.
+function(river_crossing_game_icons var)
+  river_crossing_games(games)
+  set(icons)
+  foreach(game IN LISTS games)
+    river_crossing_game_get(painter ${game} ICON)
+    list(APPEND icons ${game}=${painter})
+  endforeach()
+  set(${var} ${icons} PARENT_SCOPE)
+endfunction()
+
+# add_river_crossing_games(): the registered games' folders, in the build, and the target games
+# that builds every program. A folder in the project builds where its place in the project
+# says; one outside it under games/<program>.
 function(add_river_crossing_games)
   river_crossing_games(games)
+  add_custom_target(games)
   foreach(game IN LISTS games)
     river_crossing_game_get(folder ${game} FOLDER)
     cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${folder}" NORMALIZE inside)
@@ -62,5 +87,6 @@ function(add_river_crossing_games)
     else()
       add_subdirectory(${folder} ${PROJECT_BINARY_DIR}/games/${game})
     endif()
+    add_dependencies(games ${game})
   endforeach()
 endfunction()
