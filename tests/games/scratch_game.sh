@@ -39,7 +39,9 @@ for icon in "$src"/resources/icons/vlk-koza-kapusta[-.]*; do
   cp "$icon" "${icon/vlk-koza-kapusta/kuriatka}"
 done
 # The one line, after the other games'.
-registration='river_crossing_game(kuriatka FOLDER kuriatka NAME "Sliepka a kuriatka" TITLE "SLIEPKA A KURIATKA" SHORT_NAME "Kuriatka" DESCRIPTION "Hádanka o sliepke." METAINFO sk.ludozruti.Kuriatka ICON goat)'
+registration='river_crossing_game(kuriatka FOLDER kuriatka NAME "Sliepka a kuriatka" '
+registration+='TITLE "SLIEPKA A KURIATKA" SHORT_NAME "Kuriatka" DESCRIPTION "Hádanka o sliepke." '
+registration+='METAINFO sk.ludozruti.Kuriatka ICON goat)'
 sed -i "/^add_subdirectory(vcl)$/i $registration" "$src/CMakeLists.txt"
 grep -qF "$registration" "$src/CMakeLists.txt" || fail "no place for the registration"
 

@@ -107,7 +107,8 @@ for program in "${PROGRAMS[@]:1}"; do
 done
 
 listed=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort | tr '\n' ' ')
-expected=$(printf '%s\n' LICENSE.txt README.txt "${INSTALLED_EXES[@]}" | LC_ALL=C sort | tr '\n' ' ')
+expected=$(printf '%s\n' LICENSE.txt README.txt "${INSTALLED_EXES[@]}" | LC_ALL=C sort |
+  tr '\n' ' ')
 [ "$listed" = "$expected" ] ||
   fail "the zip holds $listed"
 unzip -p "$zip" '*/LICENSE.txt' >"$WORK/zipped-licence"
