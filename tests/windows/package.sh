@@ -217,7 +217,7 @@ expect_uninstall_shortcut Uninstall.lnk "the installation in English"
 # The entry as the list of programs shows it, each value of its type.
 size=$(du -sk --apparent-size "$first" | cut -f1)
 for pair in "DisplayVersion=REG_SZ $VERSION" "Publisher=REG_SZ River Crossing developers" \
-  'DisplayIcon=REG_SZ C:\RiverCrossingTest\bin\'"$FIRST"'.exe' \
+  "DisplayIcon=REG_SZ C:\\RiverCrossingTest\\bin\\$FIRST.exe" \
   'UninstallString=REG_SZ "C:\RiverCrossingTest\Uninstall.exe" _?=C:\RiverCrossingTest' \
   'QuietUninstallString=REG_SZ "C:\RiverCrossingTest\Uninstall.exe" /S _?=C:\RiverCrossingTest' \
   'URLInfoAbout=REG_SZ C:\RiverCrossingTest\README.txt' \
