@@ -84,18 +84,18 @@ TEST_F(AccessibleViewTest, EachControlLiesWhereItIsAndActsAsEnterDoesOnIt) {
         << Each.Id;
   }
 
-  EXPECT_TRUE(Form1->FocusControl("L2L"));
+  HeadlessDriver::Focus(Form1, "L2L");
   EXPECT_EQ(Form1->Focused(), Form1->L2L);
   EXPECT_EQ(Lavy()->DajPosadku(), 0x0707) << "the focus alone changes nothing";
 
-  Form1->InvokeControl("M2L");
+  HeadlessDriver::Invoke(Form1, "M2L");
   EXPECT_EQ(Lodka()->DajPosadku(), 0x0200);
   EXPECT_FALSE(Form1->M2L->Visible());
   EXPECT_NE(Form1->Focused(), nullptr) << "the focus passes on from the figure that left";
 
   for (const char* Unreachable : {"M2L", "M1R", "Image1", "NoSuchControl"}) {
     EXPECT_FALSE(Form1->FocusControl(Unreachable)) << Unreachable;
-    Form1->InvokeControl(Unreachable);
+    HeadlessDriver::Invoke(Form1, Unreachable);
   }
   EXPECT_EQ(Lodka()->DajPosadku(), 0x0200) << "nothing out of reach is acted on";
   EXPECT_EQ(Lavy()->DajPosadku(), 0x0507);

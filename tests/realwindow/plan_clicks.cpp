@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   std::string What = argc > 1 ? argv[1] : "";
   Application.InitializeHeadless();
   Application.CreateForm(Form1);
-  Application.Activate(Form1);
+  Application.Run();
   bool Done = false;
   if (What == "first-board" && argc == 3) {
     Form1->ClientImage()->SaveToFile(argv[2]);

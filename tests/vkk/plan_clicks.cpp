@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   if (Form2 == nullptr) {
     return 1;
   }
-  Application.Activate(Form2);
+  Application.Run();
   if (argc == 3 && std::string(argv[1]) == "first-board") {
     Form2->ClientImage()->SaveToFile(argv[2]);
     Application.InitializeHeadless();
