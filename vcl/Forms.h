@@ -214,19 +214,20 @@ class TApplication : public TComponent, private TEventSink {
   std::uint64_t NowMs() const;
   void AddTimer(TTimer* Timer);
   void RemoveTimer(TTimer* Timer);
-  // When the earliest running timer falls due, on the platform's clock; none when no timer
-  // runs.
-  std::optional<std::uint64_t> NextDeadline() const override;
-  // Runs every timer that is due now, each at most once.
-  void FireDueTimers();
 
   // Runs Form's activation handler, as the loop does when it first shows the form.
   void Activate(TForm* Form);
 
  private:
+  // What the platform's loop, or HeadlessDriver for the tests, calls.
   void Deliver(const TPlatformEvent& Event) override;
+  // When the earliest running timer falls due, on the platform's clock; none when no timer
+  // runs.
+  std::optional<std::uint64_t> NextDeadline() const override;
   void Update() override;
   bool Finished() const override { return FTerminated; }
+  // Runs every timer that is due now, each at most once.
+  void FireDueTimers();
 
   // Frees the forms, then the platform, leaving the headless mode's in its place.
   void Shutdown();
