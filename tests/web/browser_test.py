@@ -280,7 +280,7 @@ def expect_readable(game, when):
 
 
 def told(question):
-    """What the engine's driver answers, or None where it cannot tell (README.md names where)."""
+    """What the engine's driver answers, or None where it cannot tell (docs/web.md names where)."""
     try:
         return question()
     except Unsupported:
