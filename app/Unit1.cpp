@@ -117,7 +117,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Bindings.Handler("LodkaR1Click", this, &TForm1::LodkaR1Click);
   Bindings.Handler("LodkaR2Click", this, &TForm1::LodkaR2Click);
   ReadDescription("TFORM1", Bindings);
-  SetDescription(this);
+  SetAccessibleDescription(this);
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };

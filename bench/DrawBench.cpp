@@ -42,7 +42,7 @@ std::unique_ptr<TFullBoard> FullBoard() {
 void StartWindow() {
   Application.InitializeHeadless();
   Application.CreateForm(Form1);
-  Application.Activate(Form1);
+  Application.Run();
 }
 
 void BM_BoardCopyFloor(benchmark::State& State) {
@@ -106,7 +106,6 @@ BENCHMARK(BM_ClickToFrame);
 // The window shown as in the real mode, where a click ends with the changed pixels presented.
 void ShowWindow() {
   StartWindow();
-  Form1->Show();
   Form1->Present();
 }
 

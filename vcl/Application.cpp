@@ -9,7 +9,8 @@
 TApplication Application;
 
 TApplication::TApplication()
-    : TComponent(nullptr), FPlatform(std::make_unique<THeadlessPlatform>()) {
+    : TComponent(nullptr),
+      FPlatform(std::make_unique<THeadlessPlatform>(static_cast<TEventSink&>(*this))) {
   FHeadless = static_cast<THeadlessPlatform*>(FPlatform.get());
 }
 
@@ -31,7 +32,8 @@ void TApplication::Initialize() {
 
 void TApplication::InitializeHeadless(std::unique_ptr<TTextRasteriser> Text) {
   Shutdown();
-  auto Headless = std::make_unique<THeadlessPlatform>(std::move(Text));
+  auto Headless =
+      std::make_unique<THeadlessPlatform>(static_cast<TEventSink&>(*this), std::move(Text));
   FHeadless = Headless.get();
   FPlatform = std::move(Headless);
   FTerminated = false;
@@ -43,7 +45,7 @@ void TApplication::Shutdown() {
   DestroyComponents();
   FMainForm = nullptr;
   if (!Headless()) {
-    auto Headless = std::make_unique<THeadlessPlatform>();
+    auto Headless = std::make_unique<THeadlessPlatform>(static_cast<TEventSink&>(*this));
     FHeadless = Headless.get();
     FPlatform = std::move(Headless);
   }

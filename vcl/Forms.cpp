@@ -144,10 +144,10 @@ void TForm::PaintFocus(TPixels& Target, TPoint Origin) {
 
 TAccessibleView TForm::AccessibleView() {
   TAccessibleView View;
-  View.Name = FDescription != nullptr ? FDescription->BoardName() : FCaption;
-  if (FDescription != nullptr) {
-    View.State = FDescription->StateText();
-    View.Message = FDescription->MessageText();
+  View.Name = FAccessibleDescription != nullptr ? FAccessibleDescription->BoardName() : FCaption;
+  if (FAccessibleDescription != nullptr) {
+    View.State = FAccessibleDescription->StateText();
+    View.Message = FAccessibleDescription->MessageText();
   }
   const TControl* Now = Focused();
   for (const TFocus::TTarget& Target : FocusTargets()) {
@@ -155,11 +155,12 @@ TAccessibleView TForm::AccessibleView() {
       View.Focused = static_cast<int>(View.Controls.size());
     }
     const TControl& Control = *Target.Control;
-    View.Controls.push_back(
-        {Control.Name(),
-         FDescription != nullptr ? FDescription->ControlName(Control) : Control.Name(),
-         Clipped({0, 0, FClientWidth, FClientHeight}, Control.Left(), Control.Top(),
-                 Control.Width(), Control.Height())});
+    View.Controls.push_back({Control.Name(),
+                             FAccessibleDescription != nullptr
+                                 ? FAccessibleDescription->ControlName(Control)
+                                 : Control.Name(),
+                             Clipped({0, 0, FClientWidth, FClientHeight}, Control.Left(),
+                                     Control.Top(), Control.Width(), Control.Height())});
   }
   return View;
 }

@@ -115,9 +115,11 @@ class TForm : public TComponent, public TControlHost {
   std::unique_ptr<TBitmap> ClientImage();
   TColor ClientPixel(int X, int Y);
 
-  // The words a form gives of itself, not owned (usually the form itself); none: the caption
-  // and the controls' component names.
-  void SetDescription(const TAccessibleDescription* Description) { FDescription = Description; }
+  // The words a form gives of itself to assistive technology, not owned (usually the form
+  // itself); none: the caption and the controls' component names.
+  void SetAccessibleDescription(const TAccessibleDescription* Description) {
+    FAccessibleDescription = Description;
+  }
   // The window in words as it stands now.
   TAccessibleView AccessibleView();
   // Gives the window the words, when they changed and the window passes them on.
@@ -165,7 +167,7 @@ class TForm : public TComponent, public TControlHost {
   TControl* FPressed = nullptr;
   TFocus FFocus;
   TRect FShownOutline;  // the focus outline in what the window was last given
-  const TAccessibleDescription* FDescription = nullptr;
+  const TAccessibleDescription* FAccessibleDescription = nullptr;
   TAccessibleView FDescribed;  // the words the window was last given
   bool FWasDescribed = false;
   std::vector<TWindowCommand> FCommands;
@@ -212,19 +214,20 @@ class TApplication : public TComponent, private TEventSink {
   std::uint64_t NowMs() const;
   void AddTimer(TTimer* Timer);
   void RemoveTimer(TTimer* Timer);
-  // When the earliest running timer falls due, on the platform's clock; none when no timer
-  // runs.
-  std::optional<std::uint64_t> NextDeadline() const override;
-  // Runs every timer that is due now, each at most once.
-  void FireDueTimers();
 
   // Runs Form's activation handler, as the loop does when it first shows the form.
   void Activate(TForm* Form);
 
  private:
+  // What the platform's loop, or HeadlessDriver for the tests, calls.
   void Deliver(const TPlatformEvent& Event) override;
+  // When the earliest running timer falls due, on the platform's clock; none when no timer
+  // runs.
+  std::optional<std::uint64_t> NextDeadline() const override;
   void Update() override;
   bool Finished() const override { return FTerminated; }
+  // Runs every timer that is due now, each at most once.
+  void FireDueTimers();
 
   // Frees the forms, then the platform, leaving the headless mode's in its place.
   void Shutdown();

@@ -65,7 +65,7 @@ TForm2::TForm2(TComponent* Owner)
   Bindings.Handler("PlavLClick", this, &TForm2::PlavLClick);
   Bindings.Handler("PlavRClick", this, &TForm2::PlavRClick);
   ReadDescription("TFORM2", Bindings);
-  SetDescription(this);
+  SetAccessibleDescription(this);
   OnKeyDown = [this](TObject* Sender, const TKeyStroke& Stroke, bool& Handled) {
     FormKeyDown(Sender, Stroke, Handled);
   };

@@ -204,7 +204,7 @@ TEST_F(MissingPictureTest, LeavesNoGameAndEveryClickDoesNothing) {
     Application.InitializeHeadless();
     TWithoutResources Without({Missing});
     Application.CreateForm(Form1);
-    Application.Activate(Form1);
+    Application.Run();
     EXPECT_FALSE(Hra) << Missing;
     ASSERT_EQ(HeadlessDriver::ShownErrors().size(), 1u) << Missing;
     EXPECT_EQ(HeadlessDriver::ShownErrors()[0], std::string("Resource ") + Missing + " not found");

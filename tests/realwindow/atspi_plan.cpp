@@ -38,7 +38,7 @@ class TLine {
  public:
   TLine(TForm* Form, TControl* Restart) : FForm(Form) { Invoke(Restart); }
   void Invoke(TControl* Control, int AnimationMs = 0) {
-    FForm->InvokeControl(Control->Name());
+    HeadlessDriver::Invoke(FForm, Control->Name());
     HeadlessDriver::AdvanceClock(AnimationMs);
     const TAccessibleView View = FForm->AccessibleView();
     FSteps += std::string(FSteps.empty() ? "" : ",") +
@@ -55,7 +55,7 @@ class TLine {
 
 std::string Missionaries() {
   Application.CreateForm(Form1);
-  Application.Activate(Form1);
+  Application.Run();
   const std::string First = FirstView(Form1);
   auto Play = [](const std::vector<TCrossingLoad>& Crossings) {
     TLine Line(Form1, Form1->ZnovuImage);
@@ -77,7 +77,7 @@ std::string Missionaries() {
 
 std::string WolfGoatCabbage() {
   Application.CreateForm(Form2);
-  Application.Activate(Form2);
+  Application.Run();
   const std::string First = FirstView(Form2);
   auto Play = [](std::span<const TSolutionStep> Steps) {
     TLine Line(Form2, Form2->ZnovuImage);

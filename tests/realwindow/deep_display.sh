@@ -8,7 +8,7 @@ source "$(dirname "$0")/xsession.sh"
 GAME=$1 PLAN=$2 LEVELS=$3
 
 start_display 30
-"$PLAN" first-board "$WORK/expected.bmp" || fail "no headless render"
+"$PLAN" misionari first-board "$WORK/expected.bmp" || fail "no headless render"
 start_program "$GAME"
 wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
 for _ in $(seq 30); do

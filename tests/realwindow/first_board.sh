@@ -7,7 +7,7 @@ source "$(dirname "$0")/xsession.sh"
 GAME=$1 WMCLOSE=$2 PLAN=$3
 
 start_display
-"$PLAN" first-board "$WORK/expected.bmp" || fail "no headless render"
+"$PLAN" misionari first-board "$WORK/expected.bmp" || fail "no headless render"
 start_program "$GAME"
 wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"

@@ -3,12 +3,12 @@
 # whether it waits idle or animates a crossing, and so does a display that stops reading what
 # the program sends; SIGTERM, SIGINT and SIGHUP end it with status 0 in the first two states,
 # within a second even when the display does not answer (its server stopped).
-# Usage: lost_display.sh MISSIONARIES_GAME VKK_GAME VKK_PLAN_CLICKS
+# Usage: lost_display.sh MISSIONARIES_GAME VKK_GAME PLAN_CLICKS
 set -uo pipefail
 source "$(dirname "$0")/xsession.sh"
-MISSIONARIES=$1 VKK=$2 VKK_PLAN=$3
+MISSIONARIES=$1 VKK=$2 PLAN=$3
 
-"$VKK_PLAN" >"$WORK/vkk_plan" || fail "no plan for the wolf, goat and cabbage game"
+"$PLAN" vlk-koza-kapusta solution >"$WORK/vkk_plan" || fail "no plan for the wolf, goat and cabbage game"
 
 # Starts the program in the given state: idle on its first board, or a crossing under way.
 start_in() {

@@ -6,16 +6,16 @@ source "$(dirname "$0")/xsession.sh"
 GAME=$1 WMCLOSE=$2 PLAN=$3
 
 start_display
-"$PLAN" solution >"$WORK/plan" || fail "no plan"
-expected=$(tail -n1 "$WORK/plan")
+"$PLAN" misionari solution >"$WORK/plan" || fail "no plan"
+expected=$(sed -n 's/^title //p' "$WORK/plan")
 [ "$expected" = "!!! ÚSPEŠNÝ PREVOZ !!!" ] || fail "the headless game ended with '$expected'"
 start_program "$GAME"
 wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
 clicks=0
-while read -r x y; do
+while read -r _ x y; do
   xdotool mousemove --window "$WINDOW" $((x * SCALE)) $((y * SCALE)) click 1
   clicks=$((clicks + 1))
-done < <(head -n -1 "$WORK/plan")
+done < <(grep '^click ' "$WORK/plan")
 wait_for_title "$expected"
 close_and_expect_success "$WMCLOSE"
 echo "solution: $clicks clicks, title '$expected'"

@@ -9,13 +9,13 @@ GAME=$1 PLAN=$2 WMNAME=$3
 
 start_display
 for line in losing solution; do
-  "$PLAN" "$line" >"$WORK/plan" || fail "no $line plan"
+  "$PLAN" misionari "$line" >"$WORK/plan" || fail "no $line plan"
   start_program "$GAME"
   wait_for_title "ĽUDOŽRÚTI A MISIONÁRI"
-  while read -r x y; do
+  while read -r _ x y; do
     xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
-  done < <(head -n -1 "$WORK/plan")
-  verdict=$(tail -n1 "$WORK/plan")
+  done < <(grep '^click ' "$WORK/plan")
+  verdict=$(sed -n 's/^title //p' "$WORK/plan")
   wait_for_title "$verdict"
   echo "$line: WM_NAME is '$verdict' as $("$WMNAME" "$WINDOW" | head -n1)"
   kill "$APP_PID"

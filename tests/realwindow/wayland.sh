@@ -12,7 +12,7 @@ source "$(dirname "$0")/xsession.sh"
 MISSIONARIES=$1 VKK=$2 WEB_PLAN=$3 PLAN=$4 BARE=$5
 
 "$WEB_PLAN" "$WORK/plan" >/dev/null || fail "no headless plan"
-"$PLAN" solution "$WORK/misionari-solved.bmp" >/dev/null || fail "no headless solution"
+"$PLAN" misionari solution "$WORK/misionari-solved.bmp" >/dev/null || fail "no headless solution"
 # Each line of play as steps for xdotool, and what the wolf, goat and cabbage game's board
 # shows at its end.
 for game in misionari vlk-koza-kapusta; do

@@ -50,9 +50,12 @@ class FormTest : public ::testing::Test {
   void SetUp() override { Application.InitializeHeadless(); }
   void TearDown() override { Application.InitializeHeadless(); }
 
+  // Shown, so that what the tests play reaches it through its window.
   TTestForm* Overlaps() {
-    return Application.CreateComponent<TTestForm>(
+    auto* Form = Application.CreateComponent<TTestForm>(
         kOverlaps, std::vector<std::string>{"Low", "High", "Hidden", "Mute"});
+    Form->Show();
+    return Form;
   }
 };
 
@@ -103,12 +106,30 @@ TEST_F(FormTest, TheUsersInputIsToldBeforeItIsHandledAndTheProgramsOwnClicksAreN
   HeadlessDriver::Click(Form, 2, 2);
   HeadlessDriver::PressKey(Form, {TKey::Tab});
   HeadlessDriver::PressKey(Form, {TKey::Enter});
-  Form->InvokeControl("High");
+  HeadlessDriver::Invoke(Form, "High");
   EXPECT_EQ(Form->Log,
             (std::vector<std::string>{"input", "Low", "input", "input", "Low", "input", "High"}));
   Form->Log.clear();
   Form->ClickControl(Form->Images["Low"]);
   EXPECT_EQ(Form->Log, std::vector<std::string>{"Low"});
+}
+
+// The application finds the form by the window that an event comes from, as a backend gives it.
+TEST_F(FormTest, WhatIsPlayedReachesTheFormOfItsWindowAndNoOther) {
+  TTestForm* First = Overlaps();
+  TTestForm* Second = Overlaps();
+  HeadlessDriver::Click(Second, 2, 2);
+  HeadlessDriver::PressKey(Second, {TKey::Tab});
+  HeadlessDriver::PressKey(Second, {TKey::Enter});
+  HeadlessDriver::Focus(Second, "High");
+  HeadlessDriver::Invoke(Second, "High");
+  EXPECT_TRUE(First->Log.empty());
+  EXPECT_EQ(Second->Log, (std::vector<std::string>{"Low", "Low", "High"}));
+  EXPECT_EQ(Second->Focused(), Second->Images["High"]);
+  TTestForm* Unshown = Application.CreateComponent<TTestForm>(
+      kOverlaps, std::vector<std::string>{"Low", "High", "Hidden", "Mute"});
+  EXPECT_THROW(HeadlessDriver::Click(Unshown, 2, 2), Exception);
+  EXPECT_TRUE(Unshown->Log.empty());
 }
 
 TEST_F(FormTest, ErrorInAHandlerIsShownAndTheNextEventIsHandled) {
@@ -128,6 +149,7 @@ TEST_F(FormTest, ErrorInAHandlerIsShownAndTheNextEventIsHandled) {
 end
 )",
                                              std::vector<std::string>{"Bomb", "Fine"});
+  Form->Show();
   HeadlessDriver::Click(Form, 1, 1);
   HeadlessDriver::Click(Form, 6, 1);
   EXPECT_EQ(HeadlessDriver::ShownErrors(), std::vector<std::string>{"boom"});

@@ -301,7 +301,7 @@ TEST_F(GameTest, ClosingDuringACrossingEndsTheProgramCleanly) {
 TEST_F(GameTest, WithoutAFontEachOutcomeIsStillDecidedAndItsErrorShownOnce) {
   Application.InitializeHeadless(std::make_unique<TNoFont>());
   Application.CreateForm(Form2);
-  Application.Activate(Form2);
+  Application.Run();
   const std::vector<std::string> NoFont{"No font found for 'sans-serif'"};
 
   // The wolf leaves the goat with the cabbage: the message is due on 29 steps and at the end.

@@ -280,7 +280,7 @@ def expect_readable(game, when):
 
 
 def told(question):
-    """What the engine's driver answers, or None where it cannot tell (README.md names where)."""
+    """What the engine's driver answers, or None where it cannot tell (docs/web.md names where)."""
     try:
         return question()
     except Unsupported:
@@ -611,11 +611,17 @@ def test_focus(browser, site, plan, steps):
     leaves it, the first control then the focused one; Escape and Ctrl+Q end nothing; Enter
     on the link follows it."""
     tab = ("Tab", "Tab")
-    # Shift+Tab from outside the page (nothing in it has the focus yet) reaches the board
-    # last, and so its last control.
+    # Shift+Tab from outside the page (nothing in it has the focus yet) reaches the buttons of
+    # the game's keys, which follow the board, and then the board at its last control.
     page, game = open_game(browser, site, plan, "misionari")
-    page.key(*tab, modifiers=SHIFT)
+    passed = []
+    for _ in range(len(buttons(game)) + 1):
+        page.key(*tab, modifiers=SHIFT)
+        if focused(page).startswith("CANVAS"):
+            break
+        passed.append(page.evaluate("document.activeElement.textContent"))
     check(focused(page).startswith("CANVAS"), "Shift+Tab into the page reaches %s" % focused(page))
+    check(passed == buttons(game)[::-1], "Shift+Tab into the page passed %s" % passed)
     active = page.evaluate("%s.getAttribute('aria-activedescendant')" % game.canvas)
     chosen = page.evaluate("document.getElementById('%s').textContent" % active)
     check(chosen == steps["misionari"]["words"]["controls"][-1],
@@ -699,7 +705,7 @@ def accessible_by_name(browser, site, plan, steps):
         words = steps[name]["words"]
         boards = page.accessible(".okno", "application")
         check(boards == [words["name"]], "%s: the boards found: %s" % (name, boards))
-        controls = page.accessible(".okno", "button")
+        controls = page.accessible(".okno canvas", "button")
         check(controls == words["controls"], "%s: the board's controls are %s, not %s" % (
             name, controls, words["controls"]))
         page.key("Tab", "Tab")

@@ -159,7 +159,7 @@ class TLine {
 std::string Missionaries(const std::string& Folder) {
   Application.InitializeHeadless();
   Application.CreateForm(Form1);
-  Application.Activate(Form1);
+  Application.Run();
   Form1->ClientImage()->SaveToFile(Folder + "/misionari.bmp");
   const std::string First = Words(Form1);
   TLine Solution(Form1);
@@ -198,7 +198,7 @@ std::string Missionaries(const std::string& Folder) {
 std::string WolfGoatCabbage(const std::string& Folder) {
   Application.InitializeHeadless();
   Application.CreateForm(Form2);
-  Application.Activate(Form2);
+  Application.Run();
   Form2->ClientImage()->SaveToFile(Folder + "/vlk-koza-kapusta.bmp");
   const std::string First = Words(Form2);
   using F = TForm2;

@@ -137,15 +137,24 @@ class Page(Tab):
         self.emulate(*device)
 
     def emulate(self, width, height, ratio, touch):
-        """The window sized for a viewport of width x height: the frame around it is measured
-        once the first size is set."""
+        """The window sized for a viewport of width x height, the frame around it measured
+        from the window's size and the page's. The driver answers before the page has taken a
+        new size, which a busy machine shows, so each size is waited for (a resize event, or a
+        short while) and measured again, until the page has the size wanted."""
         if width < NARROWEST:
             raise Unsupported("WebKit's window is at least %d CSS pixels wide" % NARROWEST)
         self.browser.command("POST", "/window/rect", {"width": width, "height": height})
-        inner = self.evaluate("[innerWidth, innerHeight]")
-        self.browser.command("POST", "/window/rect", {"width": 2 * width - inner[0],
-                                                      "height": 2 * height - inner[1]})
-        inner = self.evaluate("[innerWidth, innerHeight]")
+        inner = None
+        for _ in range(20):
+            self.evaluate("new Promise(r => { addEventListener('resize', () => r(0), "
+                          "{once: true}); setTimeout(() => r(0), 300); })")
+            inner = self.evaluate("[innerWidth, innerHeight]")
+            if inner == [width, height]:
+                break
+            outer = self.browser.command("GET", "/window/rect")
+            self.browser.command("POST", "/window/rect",
+                                 {"width": outer["width"] + width - inner[0],
+                                  "height": outer["height"] + height - inner[1]})
         if inner != [width, height]:
             raise RuntimeError("WebKit's viewport is %s, not %dx%d" % (inner, width, height))
         self.touch = touch

@@ -30,11 +30,11 @@ settled_shot_after() {
 
 start_display
 # The solution's first crossing: two board, the boat sails.
-run_windows "$PLAN" solution | head -n 3 >"$WORK/crossing" || fail "no plan"
+run_windows "$PLAN" misionari solution | head -n 3 >"$WORK/crossing" || fail "no plan"
 start_program $RUN "$GAME"
 wait_for_windows_title "ĽUDOŽRÚTI A MISIONÁRI"
 client_screenshot "$WORK/first.png"
-while read -r x y; do click_client "$x" "$y"; done <"$WORK/crossing"
+while read -r _ x y; do click_client "$x" "$y"; done <"$WORK/crossing"
 settled_shot_after "$WORK/first.png" "$WORK/crossed.png"
 
 for keys in ISO_Level3_Shift+q ctrl+alt+q ctrl+alt+n ctrl+alt+z; do

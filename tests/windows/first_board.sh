@@ -8,7 +8,7 @@ source "$(dirname "$0")/winsession.sh"
 RUN=$1 CLIENT_AREA=$2 WMCLOSE=$3 GAME=$4 PLAN=$5 EXPECTED_TITLE=$6 SCALE=${7:-1}
 
 start_display
-run_windows "$PLAN" first-board "$WORK/expected.bmp" >/dev/null || fail "no headless render"
+run_windows "$PLAN" "$(basename "$GAME" .exe)" first-board "$WORK/expected.bmp" >/dev/null || fail "no headless render"
 start_program $RUN "$GAME"
 wait_for_windows_title "$EXPECTED_TITLE"
 read -r width height < <(identify -format '%w %h\n' "$WORK/expected.bmp")

@@ -27,7 +27,7 @@ expect_the_boat_to_move_in() {
 
 start_display
 # The plan's first two clicks: the goat boards, the boat sails.
-run_windows "$PLAN" | head -n 2 >"$WORK/plan" || fail "no plan"
+run_windows "$PLAN" vlk-koza-kapusta solution | head -n 2 >"$WORK/plan" || fail "no plan"
 { read -r _ board_x board_y && read -r _ sail_x sail_y; } <"$WORK/plan"
 start_program $RUN "$GAME"
 wait_for_windows_title "VLK, KOZA A KAPUSTA"

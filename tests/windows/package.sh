@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows edition as handed out. Each exe imports only the system's own DLLs and none of
-# the functions newer than the Windows its header and the README name; each carries its own
+# the functions newer than the Windows its header and docs/windows.md name; each carries its own
 # icon group (the committed icon file) and a version resource naming it, and so does the
 # installer. The zip holds both exes, the licence and the read-me; the installer shows the
 # licence. Run silently under Wine, the installer puts everything, the Start-menu shortcuts and
@@ -38,10 +38,11 @@ zip=$(ls ./*-windows.zip) installer=$(ls ./*-windows.exe)
 # The text as the source has it: without the byte-order mark and CR line ends of Windows'.
 unix_text() { sed '1s/^\xEF\xBB\xBF//; s/\r$//' "$1"; }
 
-# The README's minimum, "Windows N (version MAJOR.MINOR)", is each exe's subsystem version.
-minimum=$(grep -o 'Windows [0-9.]* (version [0-9]*\.[0-9]*)' "$SOURCE/README.md" | head -n1 |
+# The minimum docs/windows.md names, "Windows N (version MAJOR.MINOR)", is each exe's subsystem
+# version.
+minimum=$(grep -o 'Windows [0-9.]* (version [0-9]*\.[0-9]*)' "$SOURCE/docs/windows.md" | head -n1 |
   sed 's/.*version \(.*\))/\1/')
-[ -n "$minimum" ] || fail "the README names no minimum Windows"
+[ -n "$minimum" ] || fail "docs/windows.md names no minimum Windows"
 # Functions of Windows 10 that the programs may only look up at run time.
 newer='GetDpiForSystem|GetDpiForWindow|AdjustWindowRectExForDpi|GetSystemMetricsForDpi|SetProcessDpiAwarenessContext|SetThreadDpiAwarenessContext|EnableNonClientDpiScaling|GetDpiForMonitor'
 # The strings of a version resource, KEY=VALUE, read from its tree of blocks (each: length,
@@ -81,7 +82,7 @@ for program in "${PROGRAMS[@]}"; do
   [ -z "$named" ] || fail "$exe imports $named, which Windows $minimum lacks"
   subsystem=$(awk '/MajorSubsystemVersion/ { major = $2 } /MinorSubsystemVersion/ { minor = $2 }
                    END { print major "." minor }' <<<"$header")
-  [ "$subsystem" = "$minimum" ] || fail "$exe declares Windows $subsystem, the README $minimum"
+  [ "$subsystem" = "$minimum" ] || fail "$exe declares Windows $subsystem, docs/windows.md $minimum"
 
   # The icon group is the committed icon file, which wrestool gives back padded with zeros.
   icon="$SOURCE/resources/icons/$program.ico"

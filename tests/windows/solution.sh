@@ -7,16 +7,16 @@ source "$(dirname "$0")/winsession.sh"
 RUN=$1 CLIENT_AREA=$2 WMCLOSE=$3 GAME=$4 PLAN=$5 SCALE=${6:-1}
 
 start_display
-run_windows "$PLAN" solution >"$WORK/plan" || fail "no plan"
-expected=$(tail -n1 "$WORK/plan")
+run_windows "$PLAN" misionari solution >"$WORK/plan" || fail "no plan"
+expected=$(sed -n 's/^title //p' "$WORK/plan")
 [ "$expected" = "!!! ÚSPEŠNÝ PREVOZ !!!" ] || fail "the headless game ended with '$expected'"
 start_program $RUN "$GAME"
 wait_for_windows_title "ĽUDOŽRÚTI A MISIONÁRI"
 clicks=0
-while read -r x y; do
+while read -r _ x y; do
   click_client "$x" "$y"
   clicks=$((clicks + 1))
-done < <(head -n -1 "$WORK/plan")
+done < <(grep '^click ' "$WORK/plan")
 wait_for_windows_title "$expected"
 close_and_expect_success "$WMCLOSE"
 echo "solution: $clicks clicks at scale $SCALE, title '$expected'"

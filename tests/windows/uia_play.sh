@@ -13,20 +13,16 @@ RUN=$1 CLIENT_AREA=$2 WMCLOSE=$3 GAME=$4 PLAN=$5 STANDIN=$6 ASK=$7 TITLE=$8 EVEN
 MESSAGE=${10} SCALE=${11:-1}
 
 start_display
-# The planners print "X Y" lines (the missionaries game, after "solution", with its title last)
-# or "click X Y" and "wait" lines; after each step the stand-in waits for the window to hold
-# still.
+# The planner prints "click X Y" and "wait" lines, and the title last; after each step the
+# stand-in waits for the window to hold still.
 if [[ $PLAN == *.exe ]]; then
-  args=()
-  [[ $(basename "$PLAN") == plan_clicks* ]] && args=(solution)
-  run_windows "$PLAN" "${args[@]}" >"$WORK/plan" || fail "no plan"
+  run_windows "$PLAN" "$(basename "$GAME" .exe)" solution >"$WORK/plan" || fail "no plan"
 else
   tr ';' '\n' <<<"$PLAN" >"$WORK/plan"
 fi
 {
   echo "scale $SCALE"
-  awk '$1 ~ /^(click|invoke|wait)$/ { print }
-       $1 ~ /^[0-9]+$/ && NF == 2 { print "click", $1, $2 }' "$WORK/plan"
+  awk '$1 ~ /^(click|invoke|wait)$/ { print }' "$WORK/plan"
 } >"$WORK/play"
 clicks=$(grep -cE '^(click|invoke)' "$WORK/play")
 

@@ -9,7 +9,7 @@ source "$(dirname "$0")/winsession.sh"
 RUN=$1 CLIENT_AREA=$2 WMCLOSE=$3 GAME=$4 PLAN=$5
 
 start_display
-run_windows "$PLAN" >"$WORK/plan" || fail "the headless game did not end in success"
+run_windows "$PLAN" vlk-koza-kapusta solution >"$WORK/plan" || fail "the headless game did not end in success"
 start_program $RUN "$GAME"
 wait_for_windows_title "VLK, KOZA A KAPUSTA"
 

@@ -18,8 +18,8 @@ void THeadlessWindow::Present() {
   FPut.clear();
 }
 
-THeadlessPlatform::THeadlessPlatform(std::unique_ptr<TTextRasteriser> Text)
-    : FText(std::move(Text)) {}
+THeadlessPlatform::THeadlessPlatform(TEventSink& Sink, std::unique_ptr<TTextRasteriser> Text)
+    : FSink(Sink), FText(std::move(Text)) {}
 
 std::unique_ptr<TPlatformWindow> THeadlessPlatform::OpenWindow(const TWindowSpec& Wanted) {
   return std::make_unique<THeadlessWindow>(*this, Wanted.ClientWidth, Wanted.ClientHeight);

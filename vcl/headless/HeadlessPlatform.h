@@ -35,8 +35,9 @@ class THeadlessWindow : public TPlatformWindow {
 
 class THeadlessPlatform : public TPlatform {
  public:
-  // Text draws the headless mode's text; the system's own when none is given.
-  explicit THeadlessPlatform(std::unique_ptr<TTextRasteriser> Text = nullptr);
+  // Sink is the program this platform runs, which takes what the tests play as a backend's
+  // loop would give it; Text draws the headless mode's text, the system's own when none is given.
+  explicit THeadlessPlatform(TEventSink& Sink, std::unique_ptr<TTextRasteriser> Text = nullptr);
 
   std::unique_ptr<TPlatformWindow> OpenWindow(const TWindowSpec& Wanted) override;
   // The test drives the loop: this returns at once.
@@ -45,6 +46,7 @@ class THeadlessPlatform : public TPlatform {
   void ShowError(const std::string& Message, TPlatformWindow* Parent) override;
   TTextRasteriser& Text() override;
 
+  TEventSink& Sink() const { return FSink; }
   void SetNow(std::uint64_t Now) { FNow = Now; }
   const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
   // The rectangles that the last presentation to any window put on its screen, as they were
@@ -54,6 +56,7 @@ class THeadlessPlatform : public TPlatform {
  private:
   friend class THeadlessWindow;
 
+  TEventSink& FSink;
   std::uint64_t FNow = 0;
   std::vector<TRect> FLastPresented;
   std::vector<std::string> FShownErrors;

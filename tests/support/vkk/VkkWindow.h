@@ -1,4 +1,4 @@
-// The wolf, goat and cabbage window in the headless mode, made and activated for each test.
+// The wolf, goat and cabbage window in the headless mode, made, shown and activated for each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ class TVkkWindowTest : public ::testing::Test {
     Application.InitializeHeadless();
     Application.CreateForm(Form2);
     ASSERT_NE(Form2, nullptr);
-    Application.Activate(Form2);
+    Application.Run();
   }
   void TearDown() override { Application.InitializeHeadless(); }
 };

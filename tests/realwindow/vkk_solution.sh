@@ -2,12 +2,12 @@
 # Plays a shortest solution of the wolf, goat and cabbage game in a real window under Xvfb by
 # mouse clicks, waits out each crossing (until the picture holds still), and finds the success
 # message's pure red pixels in a screenshot; then closes the window and expects a clean exit.
-# Usage: solution.sh GAME PLAN_CLICKS WMCLOSE
+# Usage: vkk_solution.sh GAME WMCLOSE PLAN_CLICKS
 set -uo pipefail
-source "$(dirname "$0")/../realwindow/xsession.sh"
-GAME=$1 PLAN=$2 WMCLOSE=$3
+source "$(dirname "$0")/xsession.sh"
+GAME=$1 WMCLOSE=$2 PLAN=$3
 
-"$PLAN" >"$WORK/plan" || fail "the headless game did not end in success"
+"$PLAN" vlk-koza-kapusta solution >"$WORK/plan" || fail "the headless game did not end in success"
 start_display
 start_program "$GAME"
 wait_for_title "VLK, KOZA A KAPUSTA"

@@ -8,7 +8,7 @@
 
 namespace {
 
-class DescriptionTest : public TVkkWindowTest {
+class AccessibleViewTest : public TVkkWindowTest {
  protected:
   void Cross(TImage* TForm2::*Naklad, TImage* TForm2::*Plav) {
     if (Naklad != nullptr) {
@@ -18,7 +18,7 @@ class DescriptionTest : public TVkkWindowTest {
   }
 };
 
-TEST_F(DescriptionTest, TheControlsAndTheStateFollowTheCargo) {
+TEST_F(AccessibleViewTest, TheControlsAndTheStateFollowTheCargo) {
   TAccessibleView View = Form2->AccessibleView();
   EXPECT_EQ(View.Name, "Hracia plocha: vlk, koza a kapusta");
   EXPECT_EQ(View.State,
@@ -47,7 +47,7 @@ TEST_F(DescriptionTest, TheControlsAndTheStateFollowTheCargo) {
   EXPECT_EQ(View.Message, "");
 }
 
-TEST_F(DescriptionTest, EachOutcomeIsTheMessageFromTheStepThatWritesIt) {
+TEST_F(AccessibleViewTest, EachOutcomeIsTheMessageFromTheStepThatWritesIt) {
   struct TCase {
     TImage* TForm2::*Naklad;
     const char* Message;

@@ -9,7 +9,7 @@
 
 namespace {
 
-class DescriptionTest : public WindowTest {
+class AccessibleViewTest : public WindowTest {
  protected:
   // The name given to the control with the component name Id; empty when it is not listed.
   static std::string NameOf(const TAccessibleView& View, const std::string& Id) {
@@ -19,7 +19,7 @@ class DescriptionTest : public WindowTest {
   }
 };
 
-TEST_F(DescriptionTest, TheFirstBoardListsItsControlsInFocusOrderNamedByWhatAClickDoes) {
+TEST_F(AccessibleViewTest, TheFirstBoardListsItsControlsInFocusOrderNamedByWhatAClickDoes) {
   const TAccessibleView View = Form1->AccessibleView();
   EXPECT_EQ(View.Name, "Hracia plocha: ľudožrúti a misionári");
   EXPECT_EQ(View.State,
@@ -44,7 +44,7 @@ TEST_F(DescriptionTest, TheFirstBoardListsItsControlsInFocusOrderNamedByWhatACli
   }
 }
 
-TEST_F(DescriptionTest, EachMoveChangesTheStateAndTheSeatsSayWhoLands) {
+TEST_F(AccessibleViewTest, EachMoveChangesTheStateAndTheSeatsSayWhoLands) {
   Click(Form1->M1L);
   Click(Form1->L1L);
   TAccessibleView View = Form1->AccessibleView();
@@ -61,7 +61,7 @@ TEST_F(DescriptionTest, EachMoveChangesTheStateAndTheSeatsSayWhoLands) {
   EXPECT_EQ(View.Message, "");
 }
 
-TEST_F(DescriptionTest, TheVerdictIsTheMessageUntilTheGameStartsAgain) {
+TEST_F(AccessibleViewTest, TheVerdictIsTheMessageUntilTheGameStartsAgain) {
   Click(Form1->M1L);
   Click(Form1->M2L);
   Click(Form1->KotvaL);
@@ -73,7 +73,7 @@ TEST_F(DescriptionTest, TheVerdictIsTheMessageUntilTheGameStartsAgain) {
 // What assistive technology does through the view: it finds each control where the control
 // lies, moves the focus to it and acts on it as Enter does, and reaches nothing the keyboard
 // cannot.
-TEST_F(DescriptionTest, EachControlLiesWhereItIsAndActsAsEnterDoesOnIt) {
+TEST_F(AccessibleViewTest, EachControlLiesWhereItIsAndActsAsEnterDoesOnIt) {
   TAccessibleView View = Form1->AccessibleView();
   for (const TAccessibleControl& Each : View.Controls) {
     const auto* Control = dynamic_cast<const TControl*>(Form1->FindComponent(Each.Id));
@@ -84,18 +84,18 @@ TEST_F(DescriptionTest, EachControlLiesWhereItIsAndActsAsEnterDoesOnIt) {
         << Each.Id;
   }
 
-  EXPECT_TRUE(Form1->FocusControl("L2L"));
+  HeadlessDriver::Focus(Form1, "L2L");
   EXPECT_EQ(Form1->Focused(), Form1->L2L);
   EXPECT_EQ(Lavy()->DajPosadku(), 0x0707) << "the focus alone changes nothing";
 
-  Form1->InvokeControl("M2L");
+  HeadlessDriver::Invoke(Form1, "M2L");
   EXPECT_EQ(Lodka()->DajPosadku(), 0x0200);
   EXPECT_FALSE(Form1->M2L->Visible());
   EXPECT_NE(Form1->Focused(), nullptr) << "the focus passes on from the figure that left";
 
   for (const char* Unreachable : {"M2L", "M1R", "Image1", "NoSuchControl"}) {
     EXPECT_FALSE(Form1->FocusControl(Unreachable)) << Unreachable;
-    Form1->InvokeControl(Unreachable);
+    HeadlessDriver::Invoke(Form1, Unreachable);
   }
   EXPECT_EQ(Lodka()->DajPosadku(), 0x0200) << "nothing out of reach is acted on";
   EXPECT_EQ(Lavy()->DajPosadku(), 0x0507);

@@ -1,5 +1,5 @@
-// The real main window in the headless mode, activated, with helpers to click its controls
-// and to read the game's state.
+// The real main window in the headless mode, shown and activated as the program starts it, with
+// helpers to click its controls and to read the game's state.
 #pragma once
 
 #include <gtest/gtest.h>

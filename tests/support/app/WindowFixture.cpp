@@ -9,7 +9,7 @@ void WindowTest::SetUp() {
   Application.InitializeHeadless();
   Application.CreateForm(Form1);
   ASSERT_NE(Form1, nullptr);
-  Application.Activate(Form1);
+  Application.Run();
 }
 
 void WindowTest::TearDown() {
