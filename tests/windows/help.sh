@@ -31,12 +31,7 @@ client_screenshot "$WORK/later.png"
 [ "$(differing_pixels "$WORK/stopped.png" "$WORK/later.png")" = 0 ] || fail "solving went on after a click"
 
 xdotool key F9
-for _ in $(seq 120); do
-  read_client_area
-  [ "$TITLE" = "!!! ÚSPEŠNÝ PREVOZ !!!" ] && break
-  sleep 0.5
-done
-wait_for_windows_title "!!! ÚSPEŠNÝ PREVOZ !!!"
+wait_for_windows_title "!!! ÚSPEŠNÝ PREVOZ !!!" 600
 held_shot client_screenshot "$WORK/won.png"
 xdotool key --delay 100 ctrl+z ctrl+z BackSpace
 wait_for_windows_title "ĽUDOŽRÚTI A MISIONÁRI"

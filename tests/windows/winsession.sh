@@ -19,9 +19,10 @@ read_client_area() {
   read -r CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT TITLE <<<"$line"
 }
 
-# Waits until the window's title, as Windows has it, is the given text.
+# Waits until the window's title, as Windows has it, is the given text: for 5 s, or for the
+# tenths of a second given second.
 wait_for_windows_title() {
-  for _ in $(seq 50); do
+  for _ in $(seq "${2:-50}"); do
     read_client_area
     [ "$TITLE" = "$1" ] && return 0
     sleep 0.1
