@@ -12,20 +12,21 @@ namespace {
 TEST(WebLayout, AsLargeAsTheAreaAllowsInWholeScreenPixelsWhereThatLosesLittle) {
   struct TCase {
     double Ratio, AreaWidth, AreaHeight;
-    int PixelsWide, PixelsHigh;
+    int PixelsWide, PixelsHigh, Zoom;
     double CssWidth;
     bool Smooth;
   };
   const TCase Cases[] = {
-      {1, 634, 448, 634, 448, 634, false},                  // exactly the board
-      {1, 1280, 918, 1268, 896, 1268, false},               // a laptop: twice, whole
-      {3, 1280, 994, 3804, 2688, 1268, false},              // six screen pixels per board pixel
-      {1.999, 1280, 994, 2536, 1792, 2536 / 1.999, false},  // zoom levels are not exact
-      {3, 390, 700, 1170, 825, 390, false},                 // a phone: the width, in 1.85 pixels
-      {2, 1024, 658, 1862, 1316, 931, false},            // a tablet: 2 would leave a third unused
-      {1.5, 853, 500, 1059, 750, 706, false},            // zoomed to 150 %
-      {1, 400, 300, 634, 448, 400, true},                // not even one pixel per pixel: shrunk
-      {2, 300, 100, 634, 448, 100 * 634 / 448.0, true},  // ... to the width or the height
+      {1, 634, 448, 634, 448, 1, 634, false},                // exactly the board
+      {1, 1280, 918, 634, 448, 2, 1268, false},              // a laptop: twice, whole
+      {3, 1280, 994, 634, 448, 6, 1268, false},              // six screen pixels per board pixel
+      {1.999, 1280, 994, 634, 448, 4, 2536 / 1.999, false},  // zoom levels are not exact
+      {3, 390, 700, 1170, 825, 1, 390, false},               // a phone: the width, in 1.85 pixels
+      {2, 1024, 658, 1862, 1316, 1, 931, false},  // a tablet: 2 would leave a third unused
+      {1.5, 853, 500, 1059, 750, 1, 706, false},  // zoomed to 150 %
+      {1.5, 867, 620, 1266, 894, 1, 844, false},  // twice has no whole CSS size: a little less
+      {1, 400, 300, 634, 448, 1, 400, true},      // not even one pixel per pixel: shrunk
+      {2, 300, 100, 634, 448, 1, 100 * 634 / 448.0, true},  // ... to the width or the height
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(testing::Message()
@@ -33,7 +34,11 @@ TEST(WebLayout, AsLargeAsTheAreaAllowsInWholeScreenPixelsWhereThatLosesLittle) {
     const TWebLayout Layout = ChooseLayout(634, 448, Case.Ratio, Case.AreaWidth, Case.AreaHeight);
     EXPECT_EQ(Layout.PixelsWide, Case.PixelsWide);
     EXPECT_EQ(Layout.PixelsHigh, Case.PixelsHigh);
+    EXPECT_EQ(Layout.Zoom, Case.Zoom);
     EXPECT_NEAR(Layout.CssWidth, Case.CssWidth, 1e-9);
+    if (!Case.Smooth) {  // the board fills its screen pixels
+      EXPECT_NEAR(Layout.CssWidth * Case.Ratio, Layout.PixelsWide * Layout.Zoom, 1e-6);
+    }
     EXPECT_LE(Layout.CssWidth, Case.AreaWidth + 1e-9);
     EXPECT_LE(Layout.CssHeight, Case.AreaHeight + 1e-9);
     EXPECT_NEAR(Layout.CssHeight * 634 / 448, Layout.CssWidth, 2);  // proportions kept

@@ -206,8 +206,9 @@ def expect_board(game, bmp, whole=False):
 
 
 def expect_on_screen(game):
-    """The screen shows the canvas pixel for pixel, on the screen pixels nearest to where the
-    page laid it out: nothing resampled it."""
+    """The screen shows the canvas pixel for pixel, each canvas pixel on one screen pixel or,
+    where the page zooms the canvas, on a square of a whole number of them, on the screen pixels
+    nearest to where the page laid it out: nothing resampled it."""
     shot = game.page.screenshot_data()
     differing = game.page.evaluate("""(async () => {
       const c = %s, r = c.getBoundingClientRect(), shot = new Image(), d = devicePixelRatio;
@@ -217,13 +218,20 @@ def expect_on_screen(game):
       s.width = shot.naturalWidth; s.height = shot.naturalHeight;
       const x = s.getContext('2d'); x.drawImage(shot, 0, 0);
       const b = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      const wide = Math.round(r.width * d), high = Math.round(r.height * d), zoom = wide / c.width;
+      if (zoom != Math.round(zoom) || high != zoom * c.height)
+        return 'all: the canvas is zoomed ' + zoom + ' x ' + high / c.height;
       let best = null;
       for (const left of [Math.floor(r.left * d), Math.ceil(r.left * d)])
         for (const top of [Math.floor(r.top * d), Math.ceil(r.top * d)]) {
-          const a = x.getImageData(left, top, c.width, c.height).data;
+          const a = x.getImageData(left, top, wide, high).data;
           let n = 0;
-          for (let i = 0; i < a.length; i += 4)
-            if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++n;
+          for (let y = 0; y < high; ++y)
+            for (let i = 4 * y * wide, j = 4 * Math.floor(y / zoom) * c.width, e = 0; e < wide;
+                 ++e, i += 4) {
+              const k = j + 4 * Math.floor(e / zoom);
+              if (a[i] != b[k] || a[i + 1] != b[k + 1] || a[i + 2] != b[k + 2]) ++n;
+            }
           best = best === null ? n : Math.min(best, n);
         }
       return best;
@@ -506,8 +514,8 @@ def test_scale_two(browser, site, plan, steps):
     page, game = first_board(browser, site, plan, "misionari", scale=2, whole=True)
     expect_on_screen(game)
     box = game.box()
-    check(box["pixelsWide"] == 2 * box["width"] and box["height"] >= 800,
-          "at scale 2 the canvas is %s" % box)
+    check(box["pixelsWide"] * 2 == box["width"] and box["height"] >= 800,
+          "at scale 2 the canvas is %s: not the board zoomed 4 times" % box)
     play(game, steps["misionari"]["solution"]["steps"])
     expect_titles(game, "!!! ÚSPEŠNÝ PREVOZ !!!", "after the solution at scale 2")
     expect_clean(page, site.origin)

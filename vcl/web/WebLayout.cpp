@@ -47,6 +47,12 @@ TWebLayout ChooseLayout(int ClientWidth, int ClientHeight, double Ratio, double 
       std::max(ClientHeight, WholeInCss(static_cast<int>(std::floor(ClientHeight * Scale)), Ratio));
   Layout.CssWidth = Layout.PixelsWide / Ratio;
   Layout.CssHeight = Layout.PixelsHigh / Ratio;
+  if (Scale == Whole && Layout.PixelsWide == ClientWidth * Whole &&
+      Layout.PixelsHigh == ClientHeight * Whole) {
+    Layout.Zoom = static_cast<int>(Whole);
+    Layout.PixelsWide = ClientWidth;
+    Layout.PixelsHigh = ClientHeight;
+  }
   return Layout;
 }
 

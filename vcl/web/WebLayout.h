@@ -13,6 +13,7 @@ struct TWebLayout {
   double CssWidth = 0;  // its size in the page
   double CssHeight = 0;
   bool Smooth = false;  // fewer canvas pixels than screen pixels: the browser resamples it
+  int Zoom = 1;         // screen pixels per canvas pixel each way: the browser repeats each
   friend bool operator==(const TWebLayout&, const TWebLayout&) = default;
 };
 
@@ -21,9 +22,12 @@ struct TWebLayout {
 // allows, keeping the proportions, with one canvas pixel per screen pixel. Each client pixel
 // is a square of a whole number of screen pixels when that gives at least nine tenths of the
 // largest size; otherwise the client pixels take one or the other of the two nearest whole
-// widths. The canvas's size is a whole number of CSS pixels where the ratio allows. Where not even
-// one screen pixel per client pixel fits, the canvas has the client's pixels and the browser
-// shrinks it smoothly.
+// widths. The canvas's size is a whole number of CSS pixels where the ratio allows. Where each
+// client pixel is a square of a whole number of screen pixels, the canvas has the client's
+// pixels and the browser repeats each that many times, as it does exactly at a whole factor:
+// the canvas then has that factor squared fewer pixels for the browser to copy at each frame.
+// Where not even one screen pixel per client pixel fits, the canvas has the client's pixels and
+// the browser shrinks it smoothly.
 TWebLayout ChooseLayout(int ClientWidth, int ClientHeight, double Ratio, double AreaWidth,
                         double AreaHeight);
 

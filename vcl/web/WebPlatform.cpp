@@ -267,7 +267,7 @@ EM_JS(void, WebFrameArea, (int Id, int Width, int Height, double* Area), {
 // Sizes the canvas (after WebFrameArea) and moves it by a little, down and right in the room
 // its frame leaves for that, so that its corner lies on a whole CSS pixel that is a whole screen
 // pixel too: at a whole CSS size as well, the page then draws each canvas pixel on one screen
-// pixel.
+// pixel, or, zooming it by a whole factor without smoothing, on a square of them.
 EM_JS(void, WebPlaceCanvas, (int Id, int Width, int Height, double CssWidth, double CssHeight,
                              int Smooth), {
   var Canvas = document.getElementById(Module['page'].board + '-' + Id);
