@@ -3,10 +3,13 @@
 the wolf, goat and cabbage game, in headless Chromium's renderer (1280 x 1024 at ratio 1 and 2)
 and in the desktop's program plus the X server it draws on (Xvfb, scale 1), each the game's
 solution (seven crossings with the boardings between them) played ROUNDS times by clicks, the
-two taking turns; and the renderer's memory after 10 new games of the missionaries and after
-1,000, each after a forced collection. CPU time is read from /proc, summed over every thread of
-the processes (for the browser, of the renderer that came with the page's tab). Prints a table,
-and with --json FILE writes the figures.
+two taking turns, after one solution each that is not counted with them: in it the browser
+compiles the module's busiest functions again at its top tier, on threads of the renderer, and
+its cost is shown apart. Beside the renderer stands the browser's GPU process, which composes
+its screen as the X server does the desktop's. And the renderer's memory after 10 new games of
+the missionaries and after 1,000, each after a forced collection. CPU time is read from /proc,
+summed over every thread of the processes (for the browser, of the renderer that came with the
+page's tab). Prints a table, and with --json FILE writes the figures.
 
 Usage: per_move.py [--rounds N] [--json FILE] WEB_BUILD DESKTOP_PROGRAM PLAN_FOLDER
 (the plan folder is what tests/web/web_plan writes: the solution's clicks and waits)"""
@@ -59,15 +62,22 @@ def descendants(pid):
     return found
 
 
-def renderers(browser):
+def processes(browser, kind):
+    """The browser's processes of the kind (renderer, gpu-process)."""
     pids = []
     for pid in descendants(browser.process.pid):
         try:
-            if b"--type=renderer" in open("/proc/%d/cmdline" % pid, "rb").read():
+            # Chromium writes the command lines of most of its children again, as one line.
+            words = open("/proc/%d/cmdline" % pid, "rb").read().replace(b"\0", b" ").split()
+            if b"--type=" + kind.encode() in words:
                 pids.append(pid)
         except OSError:
             pass
     return pids
+
+
+def renderers(browser):
+    return processes(browser, "renderer")
 
 
 def resident_kb(pids):
@@ -107,15 +117,16 @@ class WebGame:
         width, height, _ = read_bmp(os.path.join(plan, GAME + ".bmp"))
         self.page, self.game, self.renderers = own_page(browser, site, GAME, (width, height),
                                                         ratio)
+        self.gpu = processes(browser, "gpu-process")
 
     def crossing(self, steps, restart):
-        pids = self.renderers
-        before = cpu_seconds(pids)
+        """The renderer's CPU time per crossing and the GPU process's."""
+        before = cpu_seconds(self.renderers), cpu_seconds(self.gpu)
         crossings = play_line(self.game.click, steps)
-        spent = cpu_seconds(pids) - before
+        spent = cpu_seconds(self.renderers) - before[0], cpu_seconds(self.gpu) - before[1]
         self.game.click(*restart)
         self.game.settled()
-        return spent / crossings
+        return spent[0] / crossings, spent[1] / crossings
 
     def close(self):
         self.page.close()
@@ -195,14 +206,21 @@ def measure(build, program, plan, rounds):
         with Browser() as browser:
             webs = {ratio: WebGame(browser, site, plan, ratio) for ratio in (1, 2)}
             desktop = DesktopGame(program, folder)
-            taken = {"desktop": [], "web": [], "web at ratio 2": []}
+            desktop.crossing(line, restart)
+            first = {"web, first solution": webs[1].crossing(line, restart)[0],
+                     "web at ratio 2, first solution": webs[2].crossing(line, restart)[0]}
+            taken = {name: [] for name in ("desktop", "web", "web at ratio 2", "GPU process",
+                                           "GPU process at ratio 2")}
             for _ in range(rounds):
                 taken["desktop"].append(desktop.crossing(line, restart))
-                taken["web"].append(webs[1].crossing(line, restart))
-                taken["web at ratio 2"].append(webs[2].crossing(line, restart))
+                for name, web in (("web", webs[1]), ("web at ratio 2", webs[2])):
+                    renderer, gpu = web.crossing(line, restart)
+                    taken[name].append(renderer)
+                    taken[name.replace("web", "GPU process")].append(gpu)
             for each in webs.values():
                 each.close()
             figures = {name: statistics.median(values) * 1000 for name, values in taken.items()}
+            figures.update({name: value * 1000 for name, value in first.items()})
             figures["memory"] = memory(browser, site, plan)
     finally:
         if desktop:
@@ -225,10 +243,11 @@ def main():
         with open(arguments.json, "w") as out:
             json.dump(figures, out, indent=1)
     floor = figures["desktop"]
-    print("| CPU per crossing, median of %d solutions | ms | ratio to the desktop |"
-          % arguments.rounds)
+    print("| CPU per crossing, median of %d solutions after one not counted | ms | ratio to the "
+          "desktop |" % arguments.rounds)
     print("|---|---|---|")
-    for name in ("desktop", "web", "web at ratio 2"):
+    for name in ("desktop", "web", "web at ratio 2", "web, first solution",
+                 "web at ratio 2, first solution", "GPU process", "GPU process at ratio 2"):
         print("| %s | %.1f | %.2f |" % (name, figures[name], figures[name] / floor))
     memory_figures = figures["memory"]
     after = [memory_figures[10], memory_figures[1000]]
