@@ -19,15 +19,15 @@ struct TWebLayout {
 
 // The layout of a ClientWidth x ClientHeight window on a screen of Ratio screen pixels per CSS
 // pixel, in an area of the page of AreaWidth x AreaHeight CSS pixels: as large as the area
-// allows, keeping the proportions, with one canvas pixel per screen pixel. Each client pixel
-// is a square of a whole number of screen pixels when that gives at least nine tenths of the
-// largest size; otherwise the client pixels take one or the other of the two nearest whole
-// widths. The canvas's size is a whole number of CSS pixels where the ratio allows. Where each
-// client pixel is a square of a whole number of screen pixels, the canvas has the client's
-// pixels and the browser repeats each that many times, as it does exactly at a whole factor:
-// the canvas then has that factor squared fewer pixels for the browser to copy at each frame.
-// Where not even one screen pixel per client pixel fits, the canvas has the client's pixels and
-// the browser shrinks it smoothly.
+// allows, keeping the proportions. Each client pixel is a square of a whole number of screen
+// pixels when that gives at least nine tenths of the largest size: the canvas then has the
+// client's pixels and the browser repeats each that many times, as it does exactly at a whole
+// factor, so that it copies that factor squared fewer pixels at each frame. Otherwise the canvas
+// has one pixel per screen pixel, and the client pixels take one or the other of the two
+// nearest whole widths. The canvas's size is a whole number of CSS pixels where the ratio
+// allows: a whole factor that gives no such size gives one canvas pixel per screen pixel and
+// a few screen pixels less. Where not even one screen pixel per client pixel fits, the canvas
+// has the client's pixels and the browser shrinks it smoothly.
 TWebLayout ChooseLayout(int ClientWidth, int ClientHeight, double Ratio, double AreaWidth,
                         double AreaHeight);
 
