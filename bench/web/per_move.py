@@ -6,7 +6,9 @@ solution (seven crossings with the boardings between them) played ROUNDS times b
 two taking turns, after one solution each that is not counted with them: in it the browser
 compiles the module's busiest functions again at its top tier, on threads of the renderer, and
 its cost is shown apart. Beside the renderer stands the browser's GPU process, which composes
-its screen as the X server does the desktop's. And the renderer's memory after 10 new games of
+its screen as the X server does the desktop's, and the floor of the same frames: a bare page
+(frames.html) with a canvas of the game's size that puts the boat's part of it as often as the
+crossing does, and computes nothing. And the renderer's memory after 10 new games of
 the missionaries and after 1,000, each after a forced collection. CPU time is read from /proc,
 summed over every thread of the processes (for the browser, of the renderer that came with the
 page's tab). Prints a table, and with --json FILE writes the figures.
@@ -118,6 +120,7 @@ class WebGame:
         self.page, self.game, self.renderers = own_page(browser, site, GAME, (width, height),
                                                         ratio)
         self.gpu = processes(browser, "gpu-process")
+        self.ratio = ratio
 
     def crossing(self, steps, restart):
         """The renderer's CPU time per crossing and the GPU process's."""
@@ -127,6 +130,30 @@ class WebGame:
         self.game.click(*restart)
         self.game.settled()
         return spent[0] / crossings, spent[1] / crossings
+
+    def close(self):
+        self.page.close()
+
+
+class BareFrames:
+    """The floor: bench/web/frames.html in a tab of its own at the same ratio, its canvas the
+    size of the game's, putting a crossing's frames; its crossing has no boardings."""
+
+    def __init__(self, browser, site, web):
+        box = web.game.box()
+        others = set(renderers(browser))
+        self.page = browser.new_page(scale=web.ratio, alone=True)
+        self.page.navigate("%s/frames.html#%dx%d" % (site.origin, box["pixelsWide"],
+                                                     box["pixelsHigh"]))
+        self.page.wait_for("typeof cross == 'function'")
+        self.renderers = [pid for pid in renderers(browser) if pid not in others]
+
+    def crossing(self, crossings, wait):
+        before = cpu_seconds(self.renderers)
+        for _ in range(crossings):
+            self.page.evaluate("cross()")
+            time.sleep(wait / 1000 + 0.3)
+        return (cpu_seconds(self.renderers) - before) / crossings
 
     def close(self):
         self.page.close()
@@ -201,23 +228,32 @@ def measure(build, program, plan, rounds):
     restart = (590, 448)
     folder = tempfile.mkdtemp(prefix="per-move-")
     site = Site(os.path.join(build, "site"))
+    bare_site = Site(HERE)
     desktop = None
     try:
         with Browser() as browser:
             webs = {ratio: WebGame(browser, site, plan, ratio) for ratio in (1, 2)}
+            bares = {ratio: BareFrames(browser, bare_site, web) for ratio, web in webs.items()}
+            crossings = sum(1 for step in line if "wait" in step)
+            wait = max(step["wait"] for step in line if "wait" in step)
             desktop = DesktopGame(program, folder)
             desktop.crossing(line, restart)
             first = {"web, first solution": webs[1].crossing(line, restart)[0],
                      "web at ratio 2, first solution": webs[2].crossing(line, restart)[0]}
+            for bare in bares.values():
+                bare.crossing(crossings, wait)
             taken = {name: [] for name in ("desktop", "web", "web at ratio 2", "GPU process",
-                                           "GPU process at ratio 2")}
+                                           "GPU process at ratio 2", "bare page",
+                                           "bare page at ratio 2")}
             for _ in range(rounds):
                 taken["desktop"].append(desktop.crossing(line, restart))
-                for name, web in (("web", webs[1]), ("web at ratio 2", webs[2])):
-                    renderer, gpu = web.crossing(line, restart)
+                for name, ratio in (("web", 1), ("web at ratio 2", 2)):
+                    renderer, gpu = webs[ratio].crossing(line, restart)
                     taken[name].append(renderer)
                     taken[name.replace("web", "GPU process")].append(gpu)
-            for each in webs.values():
+                    taken[name.replace("web", "bare page")].append(
+                        bares[ratio].crossing(crossings, wait))
+            for each in list(webs.values()) + list(bares.values()):
                 each.close()
             figures = {name: statistics.median(values) * 1000 for name, values in taken.items()}
             figures.update({name: value * 1000 for name, value in first.items()})
@@ -226,6 +262,7 @@ def measure(build, program, plan, rounds):
         if desktop:
             desktop.close()
         site.close()
+        bare_site.close()
         shutil.rmtree(folder, ignore_errors=True)
     return figures
 
@@ -247,8 +284,12 @@ def main():
           "desktop |" % arguments.rounds)
     print("|---|---|---|")
     for name in ("desktop", "web", "web at ratio 2", "web, first solution",
-                 "web at ratio 2, first solution", "GPU process", "GPU process at ratio 2"):
+                 "web at ratio 2, first solution", "GPU process", "GPU process at ratio 2",
+                 "bare page", "bare page at ratio 2"):
         print("| %s | %.1f | %.2f |" % (name, figures[name], figures[name] / floor))
+    print("| web / bare page | %.2f at ratio 1 | %.2f at ratio 2 |" % (
+        figures["web"] / figures["bare page"],
+        figures["web at ratio 2"] / figures["bare page at ratio 2"]))
     memory_figures = figures["memory"]
     after = [memory_figures[10], memory_figures[1000]]
     print("| renderer after 10 / 1,000 new games, collected | %.1f MB / %.1f MB resident, "
