@@ -135,6 +135,9 @@ struct TChangeModel {
 constexpr int kChunkBits[32] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,  2,  3,  3,  3,  3,
                                 4, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
+// The classes of how much the colour changes around a pixel (ActivityAround below).
+constexpr int kActivities = 6;
+
 // What the coder has learnt: the probabilities of each choice in each context.
 struct TModel {
   TModel() {
@@ -144,18 +147,19 @@ struct TModel {
   }
 
   // Whether the pixel is its left, upper and upper right neighbour, by how its neighbours
-  // stand to one another.
-  TProbability Same[3][16];
+  // stand to one another and how much they differ.
+  TProbability Same[3][16 * kActivities];
   // Whether a run goes on for a whole chunk, by the chunk's class; the bits of the part of the
   // last chunk that the run fills, by place.
   TProbability Chunk[32];
   TProbability Rest[15];
   int ChunkClass = 0;
-  // The change of each channel from the left neighbour: green, then blue knowing roughly how
-  // green changed, then red knowing roughly how both did.
-  TChangeModel Green;
-  TChangeModel Blue[5];
-  TChangeModel Red[25];
+  // How the pixel changed from its left neighbour, by how much the colour changes around:
+  // green's change, then how blue's differs from it knowing roughly how green changed, then
+  // red's knowing roughly both.
+  TChangeModel Green[kActivities];
+  TChangeModel Blue[kActivities][5];
+  TChangeModel Red[kActivities][25];
 };
 
 // Change is -128..127; returns it (the reader: what it reads).
@@ -187,8 +191,13 @@ int Channel(TPixel Pixel, int Shift) {
   return static_cast<int>(Pixel >> Shift & 0xFF);
 }
 
+// A change of a channel, or a difference of two, taken modulo 256 as -128..127.
+int Wrapped(int Change) {
+  return static_cast<std::int8_t>(Change);
+}
+
 int ChangeOf(TPixel Pixel, TPixel From, int Shift) {
-  return static_cast<std::int8_t>(Channel(Pixel, Shift) - Channel(From, Shift));
+  return Wrapped(Channel(Pixel, Shift) - Channel(From, Shift));
 }
 
 TPixel Changed(TPixel From, int Shift, int Change) {
@@ -254,13 +263,24 @@ int CodeRun(TCoder& Coder, TModel& Model, TPixel* Row, int X, int Width, TPixel 
   }
 }
 
+// How much the colour changes around the pixel, in a few classes from none at all to edges: the
+// choices are learnt apart for each, as smooth shading and grass blades next to it differ. Green
+// alone tells nearly as well as all three channels, at a third of the work.
+int ActivityAround(const TNeighbours& Near) {
+  auto Distance = [](TPixel A, TPixel B) { return std::abs(Channel(A, 8) - Channel(B, 8)); };
+  const int Sum = Distance(Near.Left, Near.AboveLeft) + Distance(Near.Above, Near.AboveLeft) +
+                  Distance(Near.AboveRight, Near.Above) + Distance(Near.Left, Near.FarLeft);
+  return Sum == 0 ? 0 : Sum < 2 ? 1 : Sum < 4 ? 2 : Sum < 8 ? 3 : Sum < 20 ? 4 : 5;
+}
+
 // Codes one pixel from its neighbours; Differs when it is known not to be the left one.
 template <class TCoder>
 TPixel CodePixel(TCoder& Coder, TModel& Model, const TNeighbours& Near, TPixel Pixel,
                  bool Differs) {
-  const int Context = (Near.Above == Near.AboveLeft ? 1 : 0) |
-                      (Near.Left == Near.AboveLeft ? 2 : 0) |
-                      (Near.Above == Near.AboveRight ? 4 : 0) | (Near.FarLeft == Near.Left ? 8 : 0);
+  const int Activity = ActivityAround(Near);
+  const int Context =
+      (Near.Above == Near.AboveLeft ? 1 : 0) | (Near.Left == Near.AboveLeft ? 2 : 0) |
+      (Near.Above == Near.AboveRight ? 4 : 0) | (Near.FarLeft == Near.Left ? 8 : 0) | Activity << 4;
   if (!Differs && !Coder.Bit(Model.Same[0][Context], Pixel != Near.Left)) {
     return Near.Left;
   }
@@ -271,11 +291,15 @@ TPixel CodePixel(TCoder& Coder, TModel& Model, const TNeighbours& Near, TPixel P
       !Coder.Bit(Model.Same[2][Context], Pixel != Near.AboveRight)) {
     return Near.AboveRight;
   }
-  const int Green = CodeChange(Coder, Model.Green, ChangeOf(Pixel, Near.Left, 8));
-  const int Blue = CodeChange(Coder, Model.Blue[Rough(Green)], ChangeOf(Pixel, Near.Left, 0));
-  const int Red =
-      CodeChange(Coder, Model.Red[Rough(Green) * 5 + Rough(Blue)], ChangeOf(Pixel, Near.Left, 16));
-  return Changed(Near.Left, 16, Red) | Changed(Near.Left, 8, Green) | Changed(Near.Left, 0, Blue);
+  // Light and shade move the three channels together: blue and red are coded by how much more
+  // or less than green they changed.
+  const int Green = CodeChange(Coder, Model.Green[Activity], ChangeOf(Pixel, Near.Left, 8));
+  const int Blue = CodeChange(Coder, Model.Blue[Activity][Rough(Green)],
+                              Wrapped(ChangeOf(Pixel, Near.Left, 0) - Green));
+  const int Red = CodeChange(Coder, Model.Red[Activity][Rough(Green) * 5 + Rough(Blue)],
+                             Wrapped(ChangeOf(Pixel, Near.Left, 16) - Green));
+  return Changed(Near.Left, 16, Red + Green) | Changed(Near.Left, 8, Green) |
+         Changed(Near.Left, 0, Blue + Green);
 }
 
 // Codes the pixels in reading order, one model for both directions: the writer is given each
