@@ -6,9 +6,10 @@ solution (seven crossings with the boardings between them) played ROUNDS times b
 two taking turns, after one solution each that is not counted with them: in it the browser
 compiles the module's busiest functions again at its top tier, on threads of the renderer, and
 its cost is shown apart. Beside the renderer stands the browser's GPU process, which composes
-its screen as the X server does the desktop's, and the floor of the same frames: a bare page
-(frames.html) with a canvas of the game's size that puts the boat's part of it as often as the
-crossing does, and computes nothing. And the renderer's memory after 10 new games of
+its screen as the X server does the desktop's, and the floor of the same frames and clicks: a
+bare page (frames.html) with a canvas of the game's size that puts the boat's part of it as
+often as the crossing does, is clicked as often as the game, and computes nothing. And the
+renderer's memory after 10 new games of
 the missionaries and after 1,000, each after a forced collection. CPU time is read from /proc,
 summed over every thread of the processes (for the browser, of the renderer that came with the
 page's tab). Prints a table, and with --json FILE writes the figures.
@@ -123,9 +124,13 @@ class WebGame:
         self.ratio = ratio
 
     def crossing(self, steps, restart):
-        """The renderer's CPU time per crossing and the GPU process's."""
+        """The renderer's CPU time per crossing and the GPU process's. The canvas is found
+        before, not at each click: asking the page where it stands would be the renderer's work
+        too, which the desktop's clicks do not have."""
+        box = self.game.box()
+        click = lambda x, y: self.game.page.click(*self.game.point(x, y, box))  # noqa: E731
         before = cpu_seconds(self.renderers), cpu_seconds(self.gpu)
-        crossings = play_line(self.game.click, steps)
+        crossings = play_line(click, steps)
         spent = cpu_seconds(self.renderers) - before[0], cpu_seconds(self.gpu) - before[1]
         self.game.click(*restart)
         self.game.settled()
@@ -136,23 +141,32 @@ class WebGame:
 
 
 class BareFrames:
-    """The floor: bench/web/frames.html in a tab of its own at the same ratio, its canvas the
-    size of the game's, putting a crossing's frames; its crossing has no boardings."""
+    """The floor: bench/web/frames.html in a tab of its own at the same ratio, its canvas of
+    the game's size and shown as large, putting a crossing's frames, and clicked as often as
+    the game is, where the game's canvas stands, with nothing listening."""
 
     def __init__(self, browser, site, web):
         box = web.game.box()
         others = set(renderers(browser))
         self.page = browser.new_page(scale=web.ratio, alone=True)
-        self.page.navigate("%s/frames.html#%dx%d" % (site.origin, box["pixelsWide"],
-                                                     box["pixelsHigh"]))
+        self.page.navigate("%s/frames.html#%dx%dx%s" % (site.origin, box["pixelsWide"],
+                                                        box["pixelsHigh"], box["width"]))
         self.page.wait_for("typeof cross == 'function'")
         self.renderers = [pid for pid in renderers(browser) if pid not in others]
+        self.point = (box["width"] / 2, box["height"] / 2)
 
-    def crossing(self, crossings, wait):
+    def crossing(self, line):
+        """The renderer's CPU time per crossing of the line: its clicks, then its frames, at
+        the game's pace."""
         before = cpu_seconds(self.renderers)
-        for _ in range(crossings):
-            self.page.evaluate("cross()")
-            time.sleep(wait / 1000 + 0.3)
+        crossings = 0
+        for step in line:
+            if "click" in step:
+                self.page.click(*self.point)
+            else:
+                crossings += 1
+                self.page.evaluate("cross()")
+                time.sleep(step["wait"] / 1000 + 0.3)
         return (cpu_seconds(self.renderers) - before) / crossings
 
     def close(self):
@@ -234,14 +248,12 @@ def measure(build, program, plan, rounds):
         with Browser() as browser:
             webs = {ratio: WebGame(browser, site, plan, ratio) for ratio in (1, 2)}
             bares = {ratio: BareFrames(browser, bare_site, web) for ratio, web in webs.items()}
-            crossings = sum(1 for step in line if "wait" in step)
-            wait = max(step["wait"] for step in line if "wait" in step)
             desktop = DesktopGame(program, folder)
             desktop.crossing(line, restart)
             first = {"web, first solution": webs[1].crossing(line, restart)[0],
                      "web at ratio 2, first solution": webs[2].crossing(line, restart)[0]}
             for bare in bares.values():
-                bare.crossing(crossings, wait)
+                bare.crossing(line)
             taken = {name: [] for name in ("desktop", "web", "web at ratio 2", "GPU process",
                                            "GPU process at ratio 2", "bare page",
                                            "bare page at ratio 2")}
@@ -252,7 +264,7 @@ def measure(build, program, plan, rounds):
                     taken[name].append(renderer)
                     taken[name.replace("web", "GPU process")].append(gpu)
                     taken[name.replace("web", "bare page")].append(
-                        bares[ratio].crossing(crossings, wait))
+                        bares[ratio].crossing(line))
             for each in list(webs.values()) + list(bares.values()):
                 each.close()
             figures = {name: statistics.median(values) * 1000 for name, values in taken.items()}

@@ -146,9 +146,10 @@ class Game:
         return self.page.evaluate("[document.querySelector('.okno .stav').textContent, "
                                   "document.querySelector('.okno .sprava').textContent]")
 
-    def point(self, x, y):
-        """The page point in the middle of client pixel (x, y)."""
-        box = self.box()
+    def point(self, x, y, box=None):
+        """The page point in the middle of client pixel (x, y), of the canvas where it stands
+        now or where box (what box() returned) says it stood."""
+        box = box or self.box()
         return (box["left"] + (x + 0.5) * box["width"] / self.client[0],
                 box["top"] + (y + 0.5) * box["height"] / self.client[1])
 
