@@ -102,6 +102,11 @@ int main(int argc, char** argv) {
       Text = Line;
     }
   }
+  // Under load a box can be seen before its text is in it: that is no box yet, and the caller
+  // looks again rather than read nothing and press its button.
+  if (Text.empty()) {
+    return 1;
+  }
   char Utf8[4096] = "";
   WideCharToMultiByte(CP_UTF8, 0, Text.c_str(), -1, Utf8, sizeof Utf8, nullptr, nullptr);
   std::printf("%s\n", Utf8);
