@@ -9,10 +9,10 @@ its cost is shown apart. Beside the renderer stands the browser's GPU process, w
 its screen as the X server does the desktop's, and the floor of the same frames and clicks: a
 bare page (frames.html) with a canvas of the game's size that puts the boat's part of it as
 often as the crossing does, is clicked as often as the game, and computes nothing. And the
-renderer's memory after 10 new games of
-the missionaries and after 1,000, each after a forced collection. CPU time is read from /proc,
-summed over every thread of the processes (for the browser, of the renderer that came with the
-page's tab). Prints a table, and with --json FILE writes the figures.
+renderer's memory after 10 new games of the missionaries and after 1,000, each after a forced
+collection. CPU time is read from /proc, summed over every thread of the processes (for the
+browser, of the renderer that came with the page's tab). Prints a table, and with --json FILE
+writes the figures.
 
 Usage: per_move.py [--rounds N] [--json FILE] WEB_BUILD DESKTOP_PROGRAM PLAN_FOLDER
 (the plan folder is what tests/web/web_plan writes: the solution's clicks and waits)"""
@@ -92,15 +92,18 @@ def resident_kb(pids):
     return total
 
 
-def play_line(click, steps):
+def play_line(click, steps, cross=None):
     """Plays the solution's steps by the given click, each wait followed by a pause of the
-    crossing's length and a little more. Returns the number of crossings."""
+    crossing's length and a little more, after cross() where given. Returns the number of
+    crossings."""
     crossings = 0
     for step in steps:
         if "click" in step:
             click(*step["click"])
         else:
             crossings += 1
+            if cross:
+                cross()
             time.sleep(step["wait"] / 1000 + 0.3)
     return crossings
 
@@ -128,7 +131,10 @@ class WebGame:
         before, not at each click: asking the page where it stands would be the renderer's work
         too, which the desktop's clicks do not have."""
         box = self.game.box()
-        click = lambda x, y: self.game.page.click(*self.game.point(x, y, box))  # noqa: E731
+
+        def click(x, y):
+            self.game.page.click(*self.game.point(x, y, box))
+
         before = cpu_seconds(self.renderers), cpu_seconds(self.gpu)
         crossings = play_line(click, steps)
         spent = cpu_seconds(self.renderers) - before[0], cpu_seconds(self.gpu) - before[1]
@@ -159,14 +165,8 @@ class BareFrames:
         """The renderer's CPU time per crossing of the line: its clicks, then its frames, at
         the game's pace."""
         before = cpu_seconds(self.renderers)
-        crossings = 0
-        for step in line:
-            if "click" in step:
-                self.page.click(*self.point)
-            else:
-                crossings += 1
-                self.page.evaluate("cross()")
-                time.sleep(step["wait"] / 1000 + 0.3)
+        crossings = play_line(lambda x, y: self.page.click(*self.point), line,
+                              lambda: self.page.evaluate("cross()"))
         return (cpu_seconds(self.renderers) - before) / crossings
 
     def close(self):

@@ -19,6 +19,10 @@
 # Usage: wine.sh PREFIX PROGRAM.exe [ARGUMENT...]
 #        wine.sh --prepare PREFIX
 set -u
+# Everything Wine starts here inherits the layout without randomisation.
+if (((0x$(cat /proc/self/personality) & 0x0040000) == 0)); then
+  exec setarch "$(uname -m)" --addr-no-randomize "$BASH" "$0" "$@"
+fi
 prepare_only=false
 if [ "$1" = --prepare ]; then
   prepare_only=true
@@ -27,24 +31,23 @@ fi
 export WINEPREFIX=$1
 shift
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=${WINE_DLL_OVERRIDES:+;$WINE_DLL_OVERRIDES}" LC_ALL=${WINE_LOCALE:-C.UTF-8}
-steady=(setarch "$(uname -m)" --addr-no-randomize)
 mkdir -p "$WINEPREFIX"
 # A prepared prefix whose server runs (signal 0 finds it) is ready.
 if ! $prepare_only && [ -e "$WINEPREFIX/.prepared" ] && wineserver -k0 2>/dev/null; then
-  exec "${steady[@]}" wine "$@"
+  exec wine "$@"
 fi
 (
   flock 9
   # What Wine starts here outlives the lock, so it must not hold the lock's descriptor.
   if [ ! -e "$WINEPREFIX/.prepared" ]; then
-    "${steady[@]}" wineboot -i 9>&-
-    "${steady[@]}" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 9>&-
+    wineboot -i 9>&-
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f 9>&-
     if [ -n "${WINE_DPI:-}" ]; then
-      "${steady[@]}" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WINE_DPI" /f 9>&-
+      wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WINE_DPI" /f 9>&-
     fi
     if [ -n "${WINE_DESKTOP:-}" ]; then
-      "${steady[@]}" wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f 9>&-
-      "${steady[@]}" wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$WINE_DESKTOP" /f 9>&-
+      wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f 9>&-
+      wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$WINE_DESKTOP" /f 9>&-
     fi
     wineserver -k
     wineserver -w
@@ -52,8 +55,8 @@ fi
   fi
   if ! $prepare_only && ! wineserver -k0; then
     wineserver -p60 9>&-
-    "${steady[@]}" wineboot 9>&-
+    wineboot 9>&-
   fi
 ) 9>"$WINEPREFIX.lock" </dev/null >/dev/null 2>&1
 $prepare_only && exit 0
-exec "${steady[@]}" wine "$@"
+exec wine "$@"
